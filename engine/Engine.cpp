@@ -1,0 +1,83 @@
+#include "engine/Engine.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> readBuildList(const std::string& contentDir) {
+    const std::string file = contentDir + "/build.json";
+    std::ifstream in(file);
+    if (!in) return {};
+    try {
+        auto json = nlohmann::json::parse(in);
+        return json.at("scenes").get<std::vector<std::string>>();
+    } catch (const std::exception& e) {
+        throw SceneError("build.json: expected {\"scenes\": [scene files]}: " + std::string(e.what()));
+    }
+}
+
+} // namespace
+
+Engine::Engine(std::string contentDir)
+    : assets_(std::move(contentDir)), routines_(clock_), buildList_(readBuildList(assets_.contentDir())) {}
+
+Engine::~Engine() {
+    if (scene_) scene_->unload();
+}
+
+int Engine::sceneIndex(std::string_view name) const {
+    for (size_t i = 0; i < buildList_.size(); ++i)
+        if (sceneName(int(i)) == name) return int(i);
+    return -1;
+}
+
+std::string Engine::sceneName(int buildIndex) const {
+    if (buildIndex < 0 || buildIndex >= int(buildList_.size())) return {};
+    return std::filesystem::path(buildList_[size_t(buildIndex)]).stem().string();
+}
+
+void Engine::loadSceneNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= int(buildList_.size()))
+        throw SceneError("there is no scene " + std::to_string(buildIndex) + " in the build list");
+    const std::string& file = buildList_[size_t(buildIndex)];
+    replaceScene(SceneLoader::load(file, assets_.resolve(file), sceneName(buildIndex), buildIndex, *this));
+}
+
+void Engine::requestSceneLoad(int buildIndex) { pendingLoad_ = buildIndex; }
+
+void Engine::setScene(std::unique_ptr<Scene> scene) { replaceScene(std::move(scene)); }
+
+void Engine::replaceScene(std::unique_ptr<Scene> scene) {
+    if (scene_) scene_->unload();
+    scene_ = std::move(scene);
+    scene_->activate();
+}
+
+void Engine::frame(double realSeconds) {
+    clock_.advance(realSeconds);
+    if (inputPhase) inputPhase();
+    if (scene_) {
+        scene_->runStarts();
+        scene_->runUpdates();
+    }
+    routines_.resumeTimed();
+    if (renderPhase) renderPhase();
+    routines_.resumeEndOfFrame();
+    if (pendingLoad_) {
+        const int index = *pendingLoad_;
+        pendingLoad_.reset();
+        try {
+            loadSceneNow(index);
+        } catch (const SceneError& e) {
+            Log::error(std::string("Scene load failed: ") + e.what());
+        }
+    }
+}
+
+} // namespace engine

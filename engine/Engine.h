@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
+
+namespace engine {
+
+/// A scene file that cannot be loaded; the text names the file, the object and the field.
+class SceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The headless engine: one active scene from the build list, the clocks, the routines, the
+/// asset cache, and the frame loop that runs them in five phases. A front end (the SDL window
+/// or the headless runner) owns the loop and calls frame() once per frame.
+class Engine {
+public:
+    /// An engine on the content folder; the build list is read from its build.json.
+    explicit Engine(std::string contentDir);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const std::string& contentDir() const { return assets_.contentDir(); }
+    Assets& assets() { return assets_; }
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Scheduler& routines() { return routines_; }
+
+    /// The scene files of the build list, relative to the content folder, in build order.
+    const std::vector<std::string>& buildList() const { return buildList_; }
+    /// The build index of the scene NAME (its file name less ".json"), or -1.
+    int sceneIndex(std::string_view name) const;
+    /// The name of the scene at a build index.
+    std::string sceneName(int buildIndex) const;
+
+    /// Loads a scene of the build list now: its creation steps run at once, its start steps at the
+    /// next frame. Throws SceneError and keeps the current scene when the file cannot be loaded.
+    void loadSceneNow(int buildIndex);
+    /// Asks for a scene to be loaded at the end of the current frame (what components use).
+    void requestSceneLoad(int buildIndex);
+    /// Replaces the active scene by one built in code (tests) and activates it.
+    void setScene(std::unique_ptr<Scene> scene);
+    Scene* activeScene() const { return scene_.get(); }
+    /// The build index of the active scene, or -1.
+    int activeSceneIndex() const { return scene_ ? scene_->buildIndex() : -1; }
+
+    /// Runs one frame of `realSeconds`: input, per-frame steps, timed routines, rendering,
+    /// end-of-frame routines, then a requested scene load.
+    void frame(double realSeconds);
+
+    /// Asks the front end to quit after this frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    /// Front-end hooks for the first phase (feeding input) and the fourth (drawing).
+    std::function<void()> inputPhase;
+    std::function<void()> renderPhase;
+
+private:
+    void replaceScene(std::unique_ptr<Scene> scene);
+
+    Assets assets_;
+    Clock clock_;
+    Scheduler routines_;
+    std::vector<std::string> buildList_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<int> pendingLoad_;
+    bool quitRequested_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/core/Random.h"
+
+#include <random>
+
+namespace engine {
+namespace {
+
+std::uint64_t splitmix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+struct ProcessRandom {
+    std::uint64_t seed;
+    std::uint64_t generatorsMade = 0;
+    RandomGenerator engineRange;
+
+    explicit ProcessRandom(std::uint64_t s) : seed(s), engineRange(s) {}
+};
+
+ProcessRandom& state() {
+    static ProcessRandom process{std::random_device{}() | (std::uint64_t(std::random_device{}()) << 32)};
+    return process;
+}
+
+} // namespace
+
+RandomGenerator::RandomGenerator() : RandomGenerator(Random::nextGeneratorSeed()) {}
+
+RandomGenerator::RandomGenerator(std::uint64_t seed) {
+    for (auto& word : s_) word = splitmix(seed);
+}
+
+std::uint64_t RandomGenerator::next() {
+    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+}
+
+int RandomGenerator::range(int a, int b) {
+    if (b <= a) return a;
+    const std::uint64_t span = std::uint64_t(std::int64_t(b) - std::int64_t(a));
+    return int(std::int64_t(a) + std::int64_t(next() % span));
+}
+
+double RandomGenerator::unit() { return double(next() >> 11) * 0x1.0p-53; }
+
+void Random::seed(std::uint64_t seed) { state() = ProcessRandom(seed); }
+
+std::uint64_t Random::processSeed() { return state().seed; }
+
+int Random::Range(int a, int b) { return state().engineRange.range(a, b); }
+
+std::uint64_t Random::nextGeneratorSeed() {
+    auto& s = state();
+    // Mix the counter in so generators made in a row are unrelated, and keep them apart from
+    // the engine range, which uses the bare seed.
+    std::uint64_t x = s.seed ^ 0xA0761D6478BD642Full;
+    x += ++s.generatorsMade * 0xE7037ED1A0B428DBull;
+    return splitmix(x);
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+#include <string>
+#include <type_traits>
+
+#include "engine/registry/FieldCodec.h"
+#include "engine/registry/Registry.h"
+
+namespace engine {
+
+/// The one place where a class names its fields and operations. A class writes
+///     static void describe(Describe<PhaseChange>& d) {
+///         d.field("onTutorial", &PhaseChange::onTutorial);
+///         d.op("SkipTutorial", &PhaseChange::SkipTutorial);
+///     }
+/// and the scene loader, the UI's click bindings and the scenario runner all read it.
+template <class T> class Describe {
+public:
+    explicit Describe(TypeInfo& info) : info_(info) {}
+
+    /// A field held by each instance (members of a base class too).
+    template <class F, class C>
+        requires std::is_base_of_v<C, T>
+    Describe& field(std::string name, F C::*member) {
+        info_.fields.push_back(FieldInfo{
+            std::move(name), false,
+            [member](void* self) { return FieldCodec<F>::get(static_cast<T*>(self)->*member); },
+            [member](void* self, const Value& v, ValueContext& context) {
+                FieldCodec<F>::set(static_cast<T*>(self)->*member, v, context);
+            }});
+        return *this;
+    }
+
+    /// A static field of the class, shared by all instances and kept across scene loads.
+    template <class F> Describe& staticField(std::string name, F* variable) {
+        info_.fields.push_back(FieldInfo{
+            std::move(name), true, [variable](void*) { return FieldCodec<F>::get(*variable); },
+            [variable](void*, const Value& v, ValueContext& context) { FieldCodec<F>::set(*variable, v, context); }});
+        return *this;
+    }
+
+    /// An operation without an argument.
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    Describe& op(std::string name, void (C::*fn)()) {
+        info_.operations.push_back(OperationInfo{
+            std::move(name), false, [fn](void* self, const Value& argument, ValueContext&) {
+                if (!argument.isNull()) throw FieldError("takes no argument");
+                (static_cast<T*>(self)->*fn)();
+            }});
+        return *this;
+    }
+
+    /// An operation with one argument (a number, a string, a boolean, an asset, a reference).
+    template <class C, class A>
+        requires std::is_base_of_v<C, T>
+    Describe& op(std::string name, void (C::*fn)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        info_.operations.push_back(OperationInfo{
+            std::move(name), true, [fn](void* self, const Value& argument, ValueContext& context) {
+                Arg value{};
+                FieldCodec<Arg>::set(value, argument, context);
+                (static_cast<T*>(self)->*fn)(value);
+            }});
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+/// The registered description of T, built from T::describe on first use.
+template <class T> const TypeInfo& typeInfoOf() {
+    static const TypeInfo info = [] {
+        TypeInfo t;
+        t.name = T::kTypeName;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            t.isComponent = true;
+            if constexpr (!std::is_abstract_v<T>) t.make = [] { return std::unique_ptr<Component>(new T()); };
+            t.self = [](Component* c) -> void* { return static_cast<T*>(c); };
+        }
+        Describe<T> d(t);
+        T::describe(d);
+        return t;
+    }();
+    return info;
+}
+
+} // namespace engine
+
+/// Registers a component class (with NOVELA_COMPONENT in its body); put it in its source file,
+/// inside the class's namespace.
+#define NOVELA_REGISTER(Class)                                                                      \
+    const ::engine::TypeInfo& Class::typeInfo() const { return ::engine::typeInfoOf<Class>(); }     \
+    [[maybe_unused]] static const bool novelaRegistered##Class = ::engine::Registry::add(::engine::typeInfoOf<Class>());
+
+/// Registers a record type (with NOVELA_RECORD in its body).
+#define NOVELA_REGISTER_RECORD(Class)                                                               \
+    [[maybe_unused]] static const bool novelaRegistered##Class = ::engine::Registry::add(::engine::typeInfoOf<Class>());

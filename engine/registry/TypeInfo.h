@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/registry/Value.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+class ValueContext;
+
+/// A field value that cannot be used: the text says why ("expected an integer, found a string").
+class FieldError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One registered field. `self` is the address of the object that holds it (unused for static
+/// fields, which belong to their class).
+struct FieldInfo {
+    std::string name;
+    bool isStatic = false;
+    std::function<Value(void* self)> get;
+    std::function<void(void* self, const Value&, ValueContext&)> set;
+};
+
+/// One registered operation, with no argument or one.
+struct OperationInfo {
+    std::string name;
+    bool takesArgument = false;
+    std::function<void(void* self, const Value& argument, ValueContext&)> call;
+};
+
+/// What the engine knows of a component class or a record type: its name, how to make one,
+/// and its fields and operations, as the class declares them once in its describe().
+struct TypeInfo {
+    std::string name;
+    bool isComponent = false;
+    std::function<std::unique_ptr<Component>()> make;
+    /// The address that field accessors expect, for a component of this type.
+    std::function<void*(Component*)> self;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    const FieldInfo* field(std::string_view fieldName) const;
+    const OperationInfo* operation(std::string_view operationName) const;
+};
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+
+#include "engine/registry/TypeInfo.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+class Engine;
+class Scene;
+class SceneObject;
+
+/// A piece of behaviour attached to a scene object. The engine calls the lifecycle steps:
+/// awake when the component first exists on a visible object, onEnable/onDisable when its object
+/// turns visible or hidden, start once before its first update, update every frame while visible,
+/// onDestroy when the scene unloads.
+class Component {
+public:
+    virtual ~Component() = default;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    /// The registered description of this component's class.
+    virtual const TypeInfo& typeInfo() const = 0;
+
+    /// The object this component is attached to.
+    SceneObject& object() const { return *object_; }
+    /// The scene that holds the object.
+    Scene& scene() const;
+    /// The engine that runs the scene.
+    Engine& engine() const;
+
+    /// Starts a routine owned by this component; it runs at once up to its first wait.
+    /// A component on a hidden object cannot start routines (logged, the routine is dropped).
+    void startRoutine(Routine routine);
+    /// Stops every routine this component started.
+    void stopAllRoutines();
+
+    /// The first visible object matching PATH ("A/B" is B whose parent is A), or null.
+    SceneObject* find(const std::string& path) const;
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* object_ = nullptr;
+    bool awoken_ = false;
+    bool enabled_ = false;
+    bool started_ = false;
+};
+
+} // namespace engine
+
+/// Declares the registry hooks of a component class; put it in the class body.
+#define NOVELA_COMPONENT(Class)                                                                     \
+public:                                                                                            \
+    static constexpr const char* kTypeName = #Class;                                               \
+    const ::engine::TypeInfo& typeInfo() const override;                                           \
+                                                                                                   \
+private:
+
+/// Declares the registry hooks of a record type (a plain struct with fields); put it in its body.
+#define NOVELA_RECORD(Class)                                                                        \
+public:                                                                                            \
+    static constexpr const char* kTypeName = #Class;

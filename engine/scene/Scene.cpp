@@ -1,0 +1,122 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+Scene::Scene(std::string name, int buildIndex, Engine& engine)
+    : name_(std::move(name)), buildIndex_(buildIndex), engine_(engine), root_("", *this, nullptr) {}
+
+Scene::~Scene() = default;
+
+void Scene::forEachObject(const std::function<void(SceneObject&)>& visit) const {
+    std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
+        for (auto& child : o.children()) {
+            visit(*child);
+            walk(*child);
+        }
+    };
+    walk(root_);
+}
+
+SceneObject* Scene::find(std::string_view path) const {
+    // Hidden objects hide their whole subtree, so the walk never descends into them.
+    std::function<SceneObject*(const SceneObject&)> walk = [&](const SceneObject& o) -> SceneObject* {
+        for (auto& child : o.children()) {
+            if (!child->shownSelf()) continue;
+            if (child->matches(path)) return child.get();
+            if (auto* found = walk(*child)) return found;
+        }
+        return nullptr;
+    };
+    return walk(root_);
+}
+
+SceneObject* Scene::findIncludingHidden(std::string_view path) const {
+    SceneObject* found = nullptr;
+    forEachObject([&](SceneObject& o) {
+        if (!found && o.matches(path)) found = &o;
+    });
+    return found;
+}
+
+void Scene::activate() {
+    active_ = true;
+    refresh(root_);
+}
+
+void Scene::runStarts() {
+    const size_t count = creationOrder_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = creationOrder_[i];
+        if (c->enabled_ && !c->started_) {
+            c->started_ = true;
+            c->start();
+        }
+    }
+}
+
+void Scene::runUpdates() {
+    const size_t count = creationOrder_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = creationOrder_[i];
+        if (c->enabled_ && c->started_) c->update();
+    }
+}
+
+void Scene::unload() {
+    if (!active_) return;
+    for (Component* c : creationOrder_)
+        if (c->enabled_) disable(*c);
+    for (Component* c : creationOrder_) c->onDestroy();
+    active_ = false;
+}
+
+void Scene::visibilityChanged(SceneObject& object, bool) {
+    if (active_) refresh(object);
+}
+
+void Scene::componentAdded(Component& component) {
+    if (active_ && component.object().visible()) enable(component);
+}
+
+// Brings every component under `top` in line with its object's visibility. Steps run by the
+// components may show or hide objects themselves, so each one is checked when its turn comes.
+void Scene::refresh(SceneObject& top) {
+    std::vector<SceneObject*> objects{&top};
+    std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
+        for (auto& child : o.children()) {
+            objects.push_back(child.get());
+            collect(*child);
+        }
+    };
+    collect(top);
+    for (SceneObject* o : objects) {
+        for (size_t i = 0; i < o->components().size(); ++i) {
+            Component& c = *o->components()[i];
+            const bool visible = o->visible();
+            if (visible && !c.enabled_) enable(c);
+            else if (!visible && c.enabled_) disable(c);
+        }
+    }
+}
+
+void Scene::enable(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        creationOrder_.push_back(&c);
+        c.awake();
+        // The creation step may have hidden the object already.
+        if (!c.object().visible()) return;
+    }
+    c.enabled_ = true;
+    c.onEnable();
+}
+
+void Scene::disable(Component& c) {
+    c.enabled_ = false;
+    engine_.routines().stopAll(c);
+    c.onDisable();
+}
+
+} // namespace engine

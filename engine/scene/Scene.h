@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+class Engine;
+
+/// One loaded scene: a tree of objects under an unnamed root, and the order in which its
+/// components were created, which is the order they update in.
+class Scene {
+public:
+    Scene(std::string name, int buildIndex, Engine& engine);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    Engine& engine() const { return engine_; }
+
+    /// The unnamed root; the scene's top-level objects are its children.
+    SceneObject& root() { return root_; }
+    const SceneObject& root() const { return root_; }
+    /// Adds a top-level object.
+    SceneObject& addObject(std::string name) { return root_.addChild(std::move(name)); }
+
+    /// The first visible object matching PATH in hierarchy order, or null.
+    SceneObject* find(std::string_view path) const;
+    /// The same, hidden objects included (tools and scene files use this; components never do).
+    SceneObject* findIncludingHidden(std::string_view path) const;
+    /// Calls `visit` on every object in hierarchy order (parents before children).
+    void forEachObject(const std::function<void(SceneObject&)>& visit) const;
+    /// The first component of type T in hierarchy order, hidden objects included.
+    template <class T> T* findComponent() const { return root_.getComponentInChildren<T>(true); }
+
+    /// Runs the creation and enable steps of every component on a visible object.
+    void activate();
+    /// Runs the start step of components that became visible before this frame.
+    void runStarts();
+    /// Runs the per-frame step of every visible, started component in creation order.
+    void runUpdates();
+    /// Runs the disable and destroy steps; the scene is inert afterwards.
+    void unload();
+
+private:
+    friend class SceneObject;
+    void visibilityChanged(SceneObject& object, bool nowVisible);
+    void componentAdded(Component& component);
+    void refresh(SceneObject& top);
+    void enable(Component& component);
+    void disable(Component& component);
+
+    std::string name_;
+    int buildIndex_;
+    Engine& engine_;
+    SceneObject root_;
+    bool active_ = false;
+    std::vector<Component*> creationOrder_;
+};
+
+} // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/scene/SceneLoader.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/registry/FieldCodec.h"
+#include "engine/registry/Registry.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Value toValue(const Json& j) {
+    switch (j.type()) {
+    case Json::value_t::null: return {};
+    case Json::value_t::boolean: return j.get<bool>();
+    case Json::value_t::number_integer: return j.get<std::int64_t>();
+    case Json::value_t::number_unsigned: return std::int64_t(j.get<std::uint64_t>());
+    case Json::value_t::number_float: return j.get<double>();
+    case Json::value_t::string: return j.get<std::string>();
+    case Json::value_t::array: {
+        Value::List list;
+        for (auto& e : j) list.push_back(toValue(e));
+        return list;
+    }
+    case Json::value_t::object: {
+        Value::Map map;
+        for (auto& [k, v] : j.items()) map.emplace_back(k, toValue(v));
+        return map;
+    }
+    default: return {};
+    }
+}
+
+std::string lineAndColumn(const std::string& text, size_t byte) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+/// Where the loader is, so that every message can say so.
+struct Place {
+    std::string object;
+    std::string field;
+
+    std::string describe() const {
+        std::string s = object.empty() ? std::string("scene") : object;
+        if (!field.empty()) s += ": field " + field;
+        return s;
+    }
+};
+
+class Builder : public ValueContext {
+public:
+    Builder(std::string file, Scene& scene) : file_(std::move(file)), scene_(scene) {}
+
+    void build(const Json& root) {
+        if (!root.is_object()) fail({}, "the file must hold an object with \"objects\"");
+        for (auto& [key, v] : root.items())
+            if (key != "objects") fail({}, "unknown key \"" + key + "\"");
+        if (!root.contains("objects") || !root["objects"].is_array()) fail({}, "\"objects\" must be a list");
+        for (auto& o : root["objects"]) object(o, scene_.root());
+        for (auto& d : deferred_) {
+            try {
+                d.step();
+            } catch (const FieldError& e) {
+                fail(d.place, e.what());
+            }
+        }
+    }
+
+    SceneObject& objectAt(const std::string& path) override {
+        if (auto* o = scene_.findIncludingHidden(path)) return *o;
+        throw FieldError("no object " + path + " in the scene");
+    }
+    void whenObjectsExist(std::function<void()> step) override { deferred_.push_back({here_, std::move(step)}); }
+    Assets& assets() override { return scene_.engine().assets(); }
+
+private:
+    struct Deferred {
+        Place place;
+        std::function<void()> step;
+    };
+
+    [[noreturn]] void fail(const Place& place, const std::string& why) const {
+        throw SceneError(file_ + ": " + place.describe() + ": " + why);
+    }
+
+    void object(const Json& j, SceneObject& parent) {
+        const std::string parentPath = &parent == &scene_.root() ? "" : parent.path() + "/";
+        if (!j.is_object()) fail({parentPath.empty() ? "" : parent.path()}, "an object must be a JSON object");
+        if (!j.contains("name") || !j["name"].is_string()) fail({parentPath + "?"}, "every object needs a \"name\" string");
+        SceneObject& o = parent.addChild(j["name"].get<std::string>());
+        here_ = {o.path(), ""};
+        for (auto& [key, v] : j.items()) {
+            if (key == "name") continue;
+            if (key == "shown") {
+                if (!v.is_boolean()) fail({o.path(), "shown"}, "expected a boolean");
+                o.setShown(v.get<bool>());
+            } else if (key == "rect") {
+                rect(v, o);
+            } else if (key == "position") {
+                here_.field = "position";
+                setField(o.transform().position, v);
+            } else if (key == "components") {
+                if (!v.is_array()) fail({o.path(), "components"}, "expected a list");
+                for (auto& c : v) component(c, o);
+            } else if (key == "children") {
+                if (!v.is_array()) fail({o.path(), "children"}, "expected a list");
+                for (auto& c : v) object(c, o);
+                here_ = {o.path(), ""};
+            } else {
+                fail({o.path()}, "unknown key \"" + key + "\"");
+            }
+        }
+    }
+
+    void rect(const Json& j, SceneObject& o) {
+        if (!j.is_object()) fail({o.path(), "rect"}, "expected an object");
+        Transform& t = o.transform();
+        t.isRect = true;
+        for (auto& [key, v] : j.items()) {
+            here_ = {o.path(), "rect." + key};
+            if (key == "anchor") {
+                setField(t.anchorMin, v);
+                t.anchorMax = t.anchorMin;
+            } else if (key == "anchorMin") setField(t.anchorMin, v);
+            else if (key == "anchorMax") setField(t.anchorMax, v);
+            else if (key == "pivot") setField(t.pivot, v);
+            else if (key == "position") setField(t.position, v);
+            else if (key == "size") setField(t.size, v);
+            else fail(here_, "unknown key \"" + key + "\"");
+        }
+        here_ = {o.path(), ""};
+    }
+
+    void component(const Json& j, SceneObject& o) {
+        here_ = {o.path(), ""};
+        if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+            fail(here_, "a component needs a \"type\" string");
+        const std::string typeName = j["type"].get<std::string>();
+        const TypeInfo* type = Registry::find(typeName);
+        if (!type || !type->isComponent) fail(here_, "unknown component " + typeName);
+        if (!type->make) fail(here_, typeName + " cannot be placed in a scene");
+        Component& c = o.addComponent(type->make());
+        for (auto& [key, v] : j.items()) {
+            if (key == "type") continue;
+            here_ = {o.path(), typeName + "." + key};
+            const FieldInfo* field = type->field(key);
+            if (!field) fail(here_, "unknown field of " + typeName);
+            try {
+                field->set(type->self(&c), toValue(v), *this);
+            } catch (const FieldError& e) {
+                fail(here_, e.what());
+            }
+        }
+        here_ = {o.path(), ""};
+    }
+
+    template <class T> void setField(T& target, const Json& v) {
+        try {
+            FieldCodec<T>::set(target, toValue(v), *this);
+        } catch (const FieldError& e) {
+            fail(here_, e.what());
+        }
+    }
+
+    std::string file_;
+    Scene& scene_;
+    Place here_;
+    std::vector<Deferred> deferred_;
+};
+
+} // namespace
+
+std::unique_ptr<Scene> SceneLoader::load(const std::string& file, const std::string& fullPath, const std::string& name,
+                                         int buildIndex, Engine& engine) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) throw SceneError(file + ": cannot read the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return fromText(file, text.str(), name, buildIndex, engine);
+}
+
+std::unique_ptr<Scene> SceneLoader::fromText(const std::string& file, const std::string& text,
+                                             const std::string& name, int buildIndex, Engine& engine) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw SceneError(file + ": JSON syntax error at " + lineAndColumn(text, e.byte));
+    }
+    auto scene = std::make_unique<Scene>(name, buildIndex, engine);
+    Builder(file, *scene).build(root);
+    return scene;
+}
+
+} // namespace engine

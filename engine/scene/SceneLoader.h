@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Engine;
+class Scene;
+
+/// Builds a scene from its JSON file. Either the whole scene is built or nothing is: a bad file
+/// throws SceneError with one message naming the file, the object path and the field.
+///
+/// A file is {"objects": [OBJECT...]}; an OBJECT is
+///   {"name": "Day", "shown": true, "rect": {...} or "position": [x, y],
+///    "components": [{"type": "Text", "text": "Day: 1", ...}], "children": [OBJECT...]}
+/// and a rect has "anchorMin", "anchorMax" (or "anchor" for both), "pivot", "position", "size".
+class SceneLoader {
+public:
+    /// Reads `fullPath`; `file` is how messages name it, `name` the scene's name.
+    static std::unique_ptr<Scene> load(const std::string& file, const std::string& fullPath, const std::string& name,
+                                       int buildIndex, Engine& engine);
+    /// Builds a scene from JSON text already read.
+    static std::unique_ptr<Scene> fromText(const std::string& file, const std::string& text, const std::string& name,
+                                           int buildIndex, Engine& engine);
+};
+
+} // namespace engine

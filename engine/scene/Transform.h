@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+/// A screen rectangle in reference pixels, y growing downwards from the top left.
+struct Rect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    bool contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    Vec2 centre() const { return {x + width / 2, y + height / 2}; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+/// Where an object sits. A UI object has a rectangle placed in its parent's rectangle by anchors
+/// (fractions of the parent, from its top left), a pivot (a fraction of its own size), a
+/// position (the pivot's offset from the anchor point) and a size (added to the anchors' span).
+/// An object the camera draws has a world position instead.
+struct Transform {
+    bool isRect = false;
+    Vec2 anchorMin{0.5, 0.5};
+    Vec2 anchorMax{0.5, 0.5};
+    Vec2 pivot{0.5, 0.5};
+    Vec2 position;
+    Vec2 size;
+
+    /// This rectangle placed inside the parent's rectangle.
+    Rect placeIn(const Rect& parent) const;
+};
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "ContentFolder.h"
+#include "TestComponents.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+using enginetest::Waiter;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class Routines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto scene = std::make_unique<Scene>("Routines", 0, engine);
+        waiter = &scene->addObject("Waiter").addComponent<Waiter>();
+        other = &scene->addObject("Other").addComponent<Waiter>();
+        engine.setScene(std::move(scene));
+    }
+    void runFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame) engine.frame(kFrame);
+    }
+
+    enginetest::ContentFolder folder;
+    Engine engine{folder.path()};
+    Waiter* waiter = nullptr;
+    Waiter* other = nullptr;
+};
+
+TEST_F(Routines, WithTimeScaleZeroRealWaitsEndAndGameWaitsDoNot) {
+    engine.clock().setTimeScale(0);
+    waiter->startRoutine(waiter->waitReal(1));
+    waiter->startRoutine(waiter->waitGame(1));
+    runFor(0.9);
+    EXPECT_TRUE(waiter->steps.empty());
+    runFor(0.2);
+    EXPECT_EQ(waiter->steps, std::vector<std::string>{"real"});
+    EXPECT_EQ(engine.clock().gameTime(), 0);
+    engine.clock().setTimeScale(1);
+    runFor(1.05);
+    EXPECT_EQ(waiter->steps, (std::vector<std::string>{"real", "game"}));
+}
+
+TEST_F(Routines, GameTimeRunsAtTheTimeScale) {
+    engine.clock().setTimeScale(0.5);
+    waiter->startRoutine(waiter->waitGame(1));
+    runFor(1.9);
+    EXPECT_TRUE(waiter->steps.empty());
+    runFor(0.2);
+    EXPECT_EQ(waiter->steps, std::vector<std::string>{"game"});
+    EXPECT_NEAR(engine.clock().realTime(), 2.1, 1e-6);
+    EXPECT_NEAR(engine.clock().gameTime(), 1.05, 1e-6);
+}
+
+TEST_F(Routines, ARoutineRunsAtOnceToItsFirstWaitThenOncePerFrame) {
+    waiter->startRoutine(waiter->everyFrame());
+    EXPECT_EQ(waiter->steps.size(), 1u);
+    engine.frame(kFrame);
+    engine.frame(kFrame);
+    EXPECT_EQ(waiter->steps.size(), 3u);
+}
+
+TEST_F(Routines, StopAllStopsOnlyThatComponentsRoutines) {
+    waiter->startRoutine(waiter->waitReal(0.5));
+    waiter->startRoutine(waiter->everyFrame());
+    other->startRoutine(other->waitReal(0.5));
+    waiter->stopAllRoutines();
+    runFor(1);
+    EXPECT_EQ(waiter->steps, std::vector<std::string>{"frame"});
+    EXPECT_EQ(other->steps, std::vector<std::string>{"real"});
+    EXPECT_EQ(engine.routines().count(), 0);
+}
+
+TEST_F(Routines, HidingTheObjectStopsItsRoutinesForGood) {
+    waiter->startRoutine(waiter->waitReal(0.5));
+    waiter->object().setShown(false);
+    waiter->object().setShown(true);
+    runFor(1);
+    EXPECT_TRUE(waiter->steps.empty());
+}
+
+TEST_F(Routines, ARoutineThatHidesItsOwnObjectStopsAtItsNextWait) {
+    waiter->startRoutine(waiter->endOfFrameThenHide());
+    engine.frame(kFrame);
+    engine.frame(kFrame);
+    EXPECT_EQ(waiter->steps, std::vector<std::string>{"end of frame"});
+    EXPECT_EQ(engine.routines().count(), 0);
+}
+
+TEST_F(Routines, AHiddenComponentCannotStartARoutine) {
+    LogCapture log;
+    waiter->object().setShown(false);
+    waiter->startRoutine(waiter->everyFrame());
+    EXPECT_TRUE(waiter->steps.empty());
+    EXPECT_TRUE(log.contains("Cannot start a routine on Waiter: the object is hidden"));
+}
+
+TEST_F(Routines, UnloadingTheSceneStopsEveryRoutine) {
+    waiter->startRoutine(waiter->everyFrame());
+    other->startRoutine(other->waitGame(1));
+    engine.setScene(std::make_unique<Scene>("Empty", 1, engine));
+    EXPECT_EQ(engine.routines().count(), 0);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "ContentFolder.h"
+#include "TestComponents.h"
+#include "engine/scene/SceneLoader.h"
+
+using namespace engine;
+using enginetest::Everything;
+
+namespace {
+
+class SceneFiles : public ::testing::Test {
+protected:
+    void SetUp() override { folder.write("stories/call.json", R"({"inkVersion": 21})"); }
+    std::unique_ptr<Scene> load(const std::string& text) {
+        return SceneLoader::fromText("scenes/T.json", text, "T", 0, engine);
+    }
+    enginetest::ContentFolder folder;
+    Engine engine{folder.path()};
+};
+
+TEST_F(SceneFiles, EveryKindOfFieldIsFilled) {
+    auto scene = load(R"({"objects": [
+      {"name": "Holder", "components": [{"type": "Everything",
+        "count": -3, "ratio": 0.25, "small": 2, "flag": true, "text": "¿Qué tal?",
+        "colour": "#ff000080", "numbers": [1, 2, 3], "pair": ["a"],
+        "target": "Panel/Inner", "recorder": "Panel/Inner", "panels": ["Panel", "Panel/Inner"],
+        "story": "stories/call.json", "sameStory": "stories/call.json",
+        "actors": [{"nombre": "Lucía", "calidad": 4}]}]},
+      {"name": "Panel", "shown": false, "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [10, 20], "size": [100, 50]},
+       "children": [{"name": "Inner", "components": [{"type": "Recorder", "label": "inner"}]}]}
+    ]})");
+    auto* e = scene->findComponent<Everything>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->count, -3);
+    EXPECT_EQ(e->ratio, 0.25);
+    EXPECT_EQ(e->small, 2.0f);
+    EXPECT_TRUE(e->flag);
+    EXPECT_EQ(e->text, "¿Qué tal?");
+    EXPECT_EQ(e->colour, (Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_EQ(e->numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(e->pair[0], "a");
+    EXPECT_EQ(e->pair[1], "");
+    // References reach hidden objects and objects defined later in the file.
+    ASSERT_NE(e->target, nullptr);
+    EXPECT_EQ(e->target->path(), "Panel/Inner");
+    ASSERT_NE(e->recorder, nullptr);
+    EXPECT_EQ(e->recorder->label, "inner");
+    ASSERT_EQ(e->panels.size(), 2u);
+    EXPECT_EQ(e->panels[1], e->target);
+    // An asset named twice is read once and shared.
+    ASSERT_NE(e->story, nullptr);
+    EXPECT_EQ(e->story, e->sameStory);
+    EXPECT_EQ(e->story->text(), R"({"inkVersion": 21})");
+    ASSERT_EQ(e->actors.size(), 1u);
+    EXPECT_EQ(e->actors[0].nombre, "Lucía");
+    EXPECT_EQ(e->actors[0].calidad, 4);
+    EXPECT_EQ(scene->findIncludingHidden("Panel")->screenRect(), (Rect{10, 20, 100, 50}));
+}
+
+TEST_F(SceneFiles, RectanglesFollowAnchorsPivotAndParent) {
+    auto scene = load(R"({"objects": [
+      {"name": "Full", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "children": [
+        {"name": "Centred", "rect": {"size": [200, 100]}},
+        {"name": "BottomRight", "rect": {"anchor": [1, 1], "pivot": [1, 1], "position": [-10, -10], "size": [50, 50]}},
+        {"name": "Inset", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-40, -40]}}
+      ]}
+    ]})");
+    EXPECT_EQ(scene->findIncludingHidden("Full")->screenRect(), (Rect{0, 0, 1920, 1080}));
+    EXPECT_EQ(scene->findIncludingHidden("Centred")->screenRect(), (Rect{860, 490, 200, 100}));
+    EXPECT_EQ(scene->findIncludingHidden("BottomRight")->screenRect(), (Rect{1860, 1020, 50, 50}));
+    EXPECT_EQ(scene->findIncludingHidden("Inset")->screenRect(), (Rect{20, 20, 1880, 1040}));
+}
+
+struct BadFile {
+    const char* text;
+    const char* message;
+};
+
+TEST_F(SceneFiles, ABadFileStopsTheLoadWithOneMessage) {
+    const BadFile cases[] = {
+        {"{\"objects\": [\n  {\"name\": \"A\",}\n]}", "scenes/T.json: JSON syntax error at line 2, column 16"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         "scenes/T.json: A: unknown component Nope"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Everything", "cuenta": 1}]}]}]})",
+         "scenes/T.json: A/B: field Everything.cuenta: unknown field of Everything"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "count": "three"}]}]})",
+         "scenes/T.json: A: field Everything.count: expected an integer, found a string"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "count": 3000000000}]}]})",
+         "scenes/T.json: A: field Everything.count: the integer 3000000000 is out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "numbers": [1, "x"]}]}]})",
+         "scenes/T.json: A: field Everything.numbers: element 1: expected an integer, found a string"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "target": "Ghost"}]}]})",
+         "scenes/T.json: A: field Everything.target: no object Ghost in the scene"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "recorder": "A"}]}]})",
+         "scenes/T.json: A: field Everything.recorder: no Recorder on A"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "story": "stories/none.json"}]}]})",
+         "scenes/T.json: A: field Everything.story: cannot read stories/none.json"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "actors": [{"nombre": 1}]}]}]})",
+         "scenes/T.json: A: field Everything.actors: element 0: nombre: expected a string, found an integer"},
+        {R"({"objects": [{"name": "A", "shown": 1}]})", "scenes/T.json: A: field shown: expected a boolean"},
+        {R"({"objects": [{"name": "A", "rect": {"size": [1]}}]})",
+         "scenes/T.json: A: field rect.size: expected a point [x, y], found a list"},
+        {R"({"objects": [{"name": "A", "colour": "#fff"}]})", "scenes/T.json: A: unknown key \"colour\""},
+        {R"({"objects": [{"children": []}]})", "scenes/T.json: ?: every object needs a \"name\" string"},
+        {R"({"things": []})", "scenes/T.json: scene: unknown key \"things\""},
+    };
+    for (const auto& c : cases) {
+        try {
+            load(c.text);
+            ADD_FAILURE() << "loaded: " << c.text;
+        } catch (const SceneError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.text;
+        }
+    }
+}
+
+TEST_F(SceneFiles, RegisteredOperationsTakeTheirArgument) {
+    auto scene = load(R"({"objects": [{"name": "A", "components": [{"type": "Everything"}]}]})");
+    auto* e = scene->findComponent<Everything>();
+    const TypeInfo& type = e->typeInfo();
+    struct NoContext : ValueContext {
+        SceneObject& objectAt(const std::string&) override { throw FieldError("none"); }
+        void whenObjectsExist(std::function<void()> step) override { step(); }
+        Assets& assets() override { throw FieldError("none"); }
+    } context;
+    type.operation("Bump")->call(e, {}, context);
+    type.operation("BumpBy")->call(e, Value(4), context);
+    EXPECT_EQ(e->count, 5);
+    EXPECT_THROW(type.operation("BumpBy")->call(e, Value("x"), context), FieldError);
+    EXPECT_THROW(type.operation("Bump")->call(e, Value(1), context), FieldError);
+    EXPECT_EQ(type.field("count")->get(e), Value(5));
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+void Clock::advance(double realSeconds) {
+    realDelta_ = realSeconds;
+    gameDelta_ = realSeconds * timeScale_;
+    realTime_ += realDelta_;
+    gameTime_ += gameDelta_;
+    ++frame_;
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+/// The two clocks: real time, and game time, which runs at real time times the time scale
+/// (0 stops it, as the pause menu does). Both advance once per frame.
+class Clock {
+public:
+    /// Moves both clocks on by one frame of `realSeconds`.
+    void advance(double realSeconds);
+
+    double realTime() const { return realTime_; }
+    double gameTime() const { return gameTime_; }
+    /// Real seconds of the last frame.
+    double realDelta() const { return realDelta_; }
+    /// Game seconds of the last frame.
+    double gameDelta() const { return gameDelta_; }
+    double timeScale() const { return timeScale_; }
+    void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    /// Frames begun so far; the first frame is frame 1.
+    std::uint64_t frame() const { return frame_; }
+
+private:
+    double realTime_ = 0;
+    double gameTime_ = 0;
+    double realDelta_ = 0;
+    double gameDelta_ = 0;
+    double timeScale_ = 1;
+    std::uint64_t frame_ = 0;
+};
+
+} // namespace engine

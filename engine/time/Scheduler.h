@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/time/Clock.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+class Component;
+
+/// Runs the routines of every component: time and frame waits in the third phase of a frame,
+/// end-of-frame waits in the fifth. A routine never resumes in the frame it suspended in,
+/// except for an end-of-frame wait.
+class Scheduler {
+public:
+    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    /// Starts a routine for `owner` and runs it up to its first wait.
+    void start(Component& owner, Routine routine);
+    /// Stops every routine of `owner` (one that is running stops at its next wait).
+    void stopAll(Component& owner);
+    /// Resumes routines whose frame or time wait is over.
+    void resumeTimed();
+    /// Resumes routines waiting for the end of the frame.
+    void resumeEndOfFrame();
+    /// Routines still waiting.
+    int count() const;
+
+private:
+    struct Entry {
+        Component* owner;
+        Routine::Handle handle;
+        Wait::Kind kind = Wait::Kind::NextFrame;
+        double deadline = 0;
+        std::uint64_t suspendedInFrame = 0;
+        bool running = false;
+        bool stopped = false;
+    };
+
+    void resume(Entry& entry);
+    void schedule(Entry& entry);
+    void finish(Entry& entry);
+    void sweep();
+
+    const Clock& clock_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    int resuming_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "story/Op.h"
+#include "story/Pointer.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace story {
+
+/// Bits of ContainerInfo::countFlags, as the compiler writes them in "#f".
+enum CountFlags : std::uint8_t {
+    CountVisits = 1,
+    CountTurns = 2,
+    CountStartOnly = 4,
+};
+
+/// Bits describing a text string, worked out once at load so output needs no scanning.
+enum TextFlags : std::uint8_t {
+    TextInlineWhitespace = 1, ///< only spaces and tabs (or empty)
+    TextHasEdgeNewline = 2,   ///< a newline among its leading or trailing whitespace
+    TextNewline = 4,          ///< exactly "\n"
+};
+
+/// One container of the story tree. Its content is ops [first, first + size).
+struct ContainerInfo {
+    std::uint32_t first = 0;
+    std::uint32_t size = 0;
+    std::int32_t parent = -1;
+    std::int32_t indexInParent = -1; ///< -1 for named-only content, which has no place in the parent's list
+    std::uint32_t pathHash = 0;      ///< sum of the UTF-16 units of the container's path, which seeds shuffles
+    std::uint8_t countFlags = 0;
+};
+
+/// A divert target value ({"^->": path}) with its place resolved.
+struct DivertTarget {
+    Pointer pointer;                ///< where a divert to it goes
+    std::int32_t countContainer;    ///< container whose counts TURNS_SINCE and READ_COUNT read, or -1
+    std::int32_t path;              ///< string id of the path as written, for equality and printing
+};
+
+/// A loaded story: containers and their content, with every path resolved and every string interned.
+class Program {
+public:
+    /// The container of the story's top level.
+    static constexpr std::int32_t root = 0;
+
+    /// Container by id.
+    const ContainerInfo& container(std::int32_t id) const { return containers_[static_cast<std::size_t>(id)]; }
+    /// Number of containers.
+    std::int32_t containerCount() const { return static_cast<std::int32_t>(containers_.size()); }
+    /// The op at index of container (index must be inside the container).
+    const Op& op(std::int32_t container, std::int32_t index) const {
+        return ops_[containers_[static_cast<std::size_t>(container)].first + static_cast<std::uint32_t>(index)];
+    }
+    /// Interned string by id.
+    std::string_view text(std::int32_t id) const {
+        const Span& s = strings_[static_cast<std::size_t>(id)];
+        return {chars_.data() + s.offset, s.length};
+    }
+    /// Whitespace facts about an interned string.
+    std::uint8_t textFlags(std::int32_t id) const { return strings_[static_cast<std::size_t>(id)].flags; }
+    /// Divert target value by id.
+    const DivertTarget& divertTarget(std::int32_t id) const { return divertTargets_[static_cast<std::size_t>(id)]; }
+    /// Name of a variable by name id.
+    std::string_view name(std::int32_t id) const { return text(names_[static_cast<std::size_t>(id)]); }
+    /// Number of global variables.
+    std::int32_t globalCount() const { return globalCount_; }
+    /// The container that declares the globals, or -1.
+    std::int32_t globalDeclarations() const { return globalDecl_; }
+
+private:
+    friend class ProgramLoader;
+
+    struct Span {
+        std::uint32_t offset;
+        std::uint32_t length;
+        std::uint8_t flags;
+    };
+
+    std::vector<ContainerInfo> containers_;
+    std::vector<Op> ops_;
+    std::vector<DivertTarget> divertTargets_;
+    std::vector<Span> strings_;
+    std::vector<std::int32_t> names_; ///< string id of each variable name
+    std::string chars_;
+    std::int32_t globalCount_ = 0;
+    std::int32_t globalDecl_ = -1;
+};
+
+} // namespace story

@@ -1,0 +1,7 @@
+#include "story/StoryError.h"
+
+namespace story {
+
+StoryError::StoryError(const std::string& message) : std::runtime_error(message) {}
+
+} // namespace story
