@@ -55,12 +55,15 @@ void Engine::setScene(std::unique_ptr<Scene> scene) { replaceScene(std::move(sce
 
 void Engine::replaceScene(std::unique_ptr<Scene> scene) {
     if (scene_) scene_->unload();
+    ui_.reset();
     scene_ = std::move(scene);
     scene_->activate();
 }
 
 void Engine::frame(double realSeconds) {
     clock_.advance(realSeconds);
+    input_.beginFrame();
+    if (scene_) ui_.route(*scene_, input_.frameEvents());
     if (inputPhase) inputPhase();
     if (scene_) {
         scene_->runStarts();

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -35,6 +37,8 @@ public:
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     Scheduler& routines() { return routines_; }
+    Input& input() { return input_; }
+    EventSystem& ui() { return ui_; }
 
     /// The scene files of the build list, relative to the content folder, in build order.
     const std::vector<std::string>& buildList() const { return buildList_; }
@@ -54,16 +58,18 @@ public:
     /// The build index of the active scene, or -1.
     int activeSceneIndex() const { return scene_ ? scene_->buildIndex() : -1; }
 
-    /// Runs one frame of `realSeconds`: input, per-frame steps, timed routines, rendering,
-    /// end-of-frame routines, then a requested scene load.
+    /// Runs one frame of `realSeconds`: input (queued events taken in, pointer routed to the UI,
+    /// input actions), per-frame steps, timed routines, rendering, end-of-frame routines, then a
+    /// requested scene load.
     void frame(double realSeconds);
 
     /// Asks the front end to quit after this frame.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    /// Front-end hooks for the first phase (feeding input) and the fourth (drawing).
+    /// Runs after the UI has had this frame's pointer events (input action sets hook in here).
     std::function<void()> inputPhase;
+    /// The front end's drawing, the fourth phase.
     std::function<void()> renderPhase;
 
 private:
@@ -72,6 +78,8 @@ private:
     Assets assets_;
     Clock clock_;
     Scheduler routines_;
+    Input input_;
+    EventSystem ui_;
     std::vector<std::string> buildList_;
     std::unique_ptr<Scene> scene_;
     std::optional<int> pendingLoad_;

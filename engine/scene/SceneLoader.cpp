@@ -99,8 +99,8 @@ private:
 
     void object(const Json& j, SceneObject& parent) {
         const std::string parentPath = &parent == &scene_.root() ? "" : parent.path() + "/";
-        if (!j.is_object()) fail({parentPath.empty() ? "" : parent.path()}, "an object must be a JSON object");
-        if (!j.contains("name") || !j["name"].is_string()) fail({parentPath + "?"}, "every object needs a \"name\" string");
+        if (!j.is_object()) fail({parentPath.empty() ? "" : parent.path(), ""}, "an object must be a JSON object");
+        if (!j.contains("name") || !j["name"].is_string()) fail({parentPath + "?", ""}, "every object needs a \"name\" string");
         SceneObject& o = parent.addChild(j["name"].get<std::string>());
         here_ = {o.path(), ""};
         for (auto& [key, v] : j.items()) {
@@ -121,7 +121,7 @@ private:
                 for (auto& c : v) object(c, o);
                 here_ = {o.path(), ""};
             } else {
-                fail({o.path()}, "unknown key \"" + key + "\"");
+                fail({o.path(), ""}, "unknown key \"" + key + "\"");
             }
         }
     }

@@ -1,0 +1,35 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::beginFrame() {
+    frame_.swap(pending_);
+    pending_.clear();
+    wentDown_.clear();
+    for (const InputEvent& e : frame_) {
+        switch (e.kind) {
+        case InputEvent::Kind::MouseMove: pointer_ = e.position; break;
+        case InputEvent::Kind::MouseDown: pointer_ = e.position; mouseHeld_ = true; break;
+        case InputEvent::Kind::MouseUp: pointer_ = e.position; mouseHeld_ = false; break;
+        case InputEvent::Kind::TouchDown: pointer_ = touch_ = e.position; touchHeld_ = true; break;
+        case InputEvent::Kind::TouchMove: pointer_ = touch_ = e.position; break;
+        case InputEvent::Kind::TouchUp: pointer_ = touch_ = e.position; touchHeld_ = false; break;
+        case InputEvent::Kind::KeyDown:
+            if (held_.insert(e.key).second) wentDown_.insert(e.key);
+            break;
+        case InputEvent::Kind::KeyUp: held_.erase(e.key); break;
+        }
+    }
+}
+
+double Input::GetAxis(const std::string& axis) const {
+    if (auto it = heldAxes_.find(axis); it != heldAxes_.end()) return std::clamp(it->second, -1.0, 1.0);
+    if (axis != "Horizontal") return 0;
+    const bool left = GetKey("left") || GetKey("a");
+    const bool right = GetKey("right") || GetKey("d");
+    return (right ? 1.0 : 0.0) - (left ? 1.0 : 0.0);
+}
+
+} // namespace engine

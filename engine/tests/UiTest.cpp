@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "ContentFolder.h"
+#include "TestComponents.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Button.h"
+
+using namespace engine;
+using enginetest::Everything;
+
+namespace {
+
+// Two buttons side by side under a panel that covers the right one when shown; the left
+// button holds a label (which lets the pointer through) and a child picture of its own.
+const char* kScene = R"({"objects": [
+  {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "components": [{"type": "Canvas"}], "children": [
+    {"name": "Counter", "components": [{"type": "Everything"}]},
+    {"name": "Left", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [100, 100], "size": [200, 100]},
+     "components": [{"type": "Image"}, {"type": "Button", "onClick": [
+        {"target": "Counter#Everything", "op": "BumpBy", "arg": 10},
+        {"target": "Counter#Everything", "op": "Bump"}]}],
+     "children": [
+       {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "components": [{"type": "Text", "text": "Izquierda"}]},
+       {"name": "Icon", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [50, 50]}, "components": [{"type": "Image"}]}
+     ]},
+    {"name": "Right", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [400, 100], "size": [200, 100]},
+     "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "Counter#Everything", "op": "BumpBy", "arg": 1000}]}]},
+    {"name": "Blockade", "shown": false, "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [350, 0], "size": [1000, 1000]},
+     "components": [{"type": "Image", "color": [0, 0, 0, 0.5]}]}
+  ]}
+]})";
+
+class Ui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.setScene(SceneLoader::fromText("ui.json", kScene, "Ui", 0, engine));
+        counter = engine.activeScene()->findComponent<Everything>();
+    }
+    SceneObject& object(const char* path) { return *engine.activeScene()->findIncludingHidden(path); }
+    Button& button(const char* path) { return *object(path).getComponent<Button>(); }
+    void press(Vec2 p) {
+        engine.input().queue({InputEvent::Kind::MouseDown, p, ""});
+        engine.frame(1.0 / 60);
+    }
+    void release(Vec2 p) {
+        engine.input().queue({InputEvent::Kind::MouseUp, p, ""});
+        engine.frame(1.0 / 60);
+    }
+    void click(Vec2 p) {
+        press(p);
+        release(p);
+    }
+
+    enginetest::ContentFolder folder;
+    Engine engine{folder.path()};
+    Everything* counter = nullptr;
+};
+
+const Vec2 kLeft{200, 150};
+const Vec2 kLeftIcon{110, 110};
+const Vec2 kRight{500, 150};
+
+TEST_F(Ui, HitTestingFindsTheTopmostGraphicThatCatchesThePointer) {
+    const Scene& scene = *engine.activeScene();
+    EXPECT_EQ(EventSystem::graphicAt(scene, kLeft), object("Left").getComponent<Graphic>()); // the label lets it through
+    EXPECT_EQ(EventSystem::graphicAt(scene, kLeftIcon), object("Left/Icon").getComponent<Graphic>());
+    EXPECT_EQ(EventSystem::buttonAt(scene, kLeftIcon), &button("Left")); // a child picture reaches its button
+    object("Blockade").setShown(true);
+    EXPECT_EQ(EventSystem::graphicAt(scene, kRight), object("Blockade").getComponent<Graphic>());
+    EXPECT_EQ(EventSystem::buttonAt(scene, kRight), nullptr);
+    EXPECT_EQ(EventSystem::buttonAt(scene, kLeft), &button("Left")); // the panel does not reach that far
+    EXPECT_EQ(EventSystem::graphicAt(scene, {5, 5}), nullptr);
+}
+
+TEST_F(Ui, AClickRunsTheSceneHandlersThenTheRunTimeOnesInOrder) {
+    std::vector<int> seen;
+    button("Left").addListener([&] { seen.push_back(counter->count); });
+    button("Left").addListener([&] { seen.push_back(-1); });
+    click(kLeft);
+    EXPECT_EQ(counter->count, 11);
+    EXPECT_EQ(seen, (std::vector<int>{11, -1}));
+}
+
+TEST_F(Ui, AClickNeedsPressAndReleaseOnTheSameButton) {
+    press(kLeft);
+    release(kRight);
+    press(kRight);
+    release(kLeft);
+    EXPECT_EQ(counter->count, 0);
+    // Press and release within one frame still click.
+    engine.input().queue({InputEvent::Kind::TouchDown, kRight, ""});
+    engine.input().queue({InputEvent::Kind::TouchUp, kRight, ""});
+    engine.frame(1.0 / 60);
+    EXPECT_EQ(counter->count, 1000);
+}
+
+TEST_F(Ui, ANonInteractableButtonIgnoresClicksAndShowsDisabled) {
+    button("Left").interactable = false;
+    click(kLeft);
+    EXPECT_EQ(counter->count, 0);
+    EXPECT_EQ(engine.ui().stateOf(button("Left")), Button::State::Disabled);
+    // Turning it off between press and release cancels the click too.
+    button("Left").interactable = true;
+    press(kLeft);
+    EXPECT_EQ(engine.ui().stateOf(button("Left")), Button::State::Pressed);
+    button("Left").interactable = false;
+    release(kLeft);
+    EXPECT_EQ(counter->count, 0);
+}
+
+TEST_F(Ui, ABlockingPanelStopsClicksBelowIt) {
+    object("Blockade").setShown(true);
+    click(kRight);
+    EXPECT_EQ(counter->count, 0);
+    object("Blockade").setShown(false);
+    click(kRight);
+    EXPECT_EQ(counter->count, 1000);
+}
+
+TEST_F(Ui, AHiddenButtonIsNotClickable) {
+    object("Left").setShown(false);
+    click(kLeft);
+    EXPECT_EQ(counter->count, 0);
+}
+
+TEST_F(Ui, HoverHighlightsOnlyForTheMouse) {
+    engine.input().queue({InputEvent::Kind::MouseMove, kLeft, ""});
+    engine.frame(1.0 / 60);
+    EXPECT_EQ(engine.ui().stateOf(button("Left")), Button::State::Highlighted);
+    EXPECT_EQ(engine.ui().stateOf(button("Right")), Button::State::Normal);
+    engine.input().queue({InputEvent::Kind::TouchDown, kRight, ""});
+    engine.input().queue({InputEvent::Kind::TouchUp, kRight, ""});
+    engine.frame(1.0 / 60);
+    EXPECT_EQ(engine.ui().stateOf(button("Right")), Button::State::Normal);
+}
+
+TEST_F(Ui, ABindingToAMissingOperationStopsTheLoad) {
+    const char* bad = R"({"objects": [{"name": "C", "components": [{"type": "Everything"},
+        {"type": "Button", "onClick": [{"target": "C#Everything", "op": "Explode"}]}]}]})";
+    try {
+        SceneLoader::fromText("bad.json", bad, "Bad", 0, engine);
+        FAIL();
+    } catch (const SceneError& e) {
+        EXPECT_STREQ(e.what(), "bad.json: C: field Button.onClick: Everything has no operation Explode");
+    }
+}
+
+} // namespace

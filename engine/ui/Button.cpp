@@ -1,0 +1,32 @@
+#include "engine/ui/Button.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+void Button::awake() {
+    if (!targetGraphic) targetGraphic = object().getComponent<Image>();
+}
+
+void Button::Click() {
+    // Handlers may hide this button or add listeners; walk what was there when the click came.
+    const auto bound = onClick;
+    const auto added = listeners_;
+    for (auto& binding : bound) binding.invoke();
+    for (auto& handler : added) handler();
+}
+
+const Color& Button::tintFor(State state) const {
+    switch (state) {
+    case State::Highlighted: return highlightedColor;
+    case State::Pressed: return pressedColor;
+    case State::Disabled: return disabledColor;
+    case State::Normal: break;
+    }
+    return normalColor;
+}
+
+NOVELA_REGISTER(Button)
+
+} // namespace engine

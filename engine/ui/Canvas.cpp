@@ -1,0 +1,5 @@
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+NOVELA_REGISTER(Canvas)
+}

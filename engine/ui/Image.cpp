@@ -1,0 +1,5 @@
+#include "engine/ui/Image.h"
+
+namespace engine {
+NOVELA_REGISTER(Image)
+}
