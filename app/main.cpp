@@ -1,1 +1,12 @@
-int main() { return 0; }
+#include <string>
+#include <vector>
+
+#include "app/Commands.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::string command = args.empty() ? "" : args.front();
+    const std::vector<std::string> rest(args.empty() ? args.begin() : args.begin() + 1, args.end());
+    if (command == "scenario") return runScenarioCommand(rest);
+    return runPlayCommand(args);
+}

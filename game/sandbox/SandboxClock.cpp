@@ -1,0 +1,19 @@
+#include "game/sandbox/SandboxClock.h"
+
+#include "engine/core/NumberText.h"
+
+namespace game {
+
+void SandboxClock::start() { startRoutine(tick()); }
+
+engine::Routine SandboxClock::tick() {
+    for (;;) {
+        if (label) label->text = "Segundos: " + engine::numberText(seconds);
+        co_await engine::waitGameSeconds(1);
+        ++seconds;
+    }
+}
+
+NOVELA_REGISTER(SandboxClock)
+
+} // namespace game

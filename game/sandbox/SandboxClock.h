@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/registry/Describe.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+/// The sandbox's clock: a routine that counts whole seconds of game time on a label, so the
+/// frame loop, the routines and the time scale can be seen working.
+class SandboxClock : public engine::Component {
+    NOVELA_COMPONENT(SandboxClock)
+public:
+    int seconds = 0;
+    engine::Text* label = nullptr;
+
+    void start() override;
+
+    static void describe(engine::Describe<SandboxClock>& d) {
+        d.field("seconds", &SandboxClock::seconds).field("label", &SandboxClock::label);
+    }
+
+private:
+    engine::Routine tick();
+};
+
+} // namespace game

@@ -1,0 +1,27 @@
+#include "game/sandbox/SandboxCounter.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+
+namespace game {
+
+void SandboxCounter::start() { show(); }
+
+void SandboxCounter::Increment() {
+    ++count;
+    engine::Log::info("Counter: " + engine::numberText(count));
+    show();
+}
+
+void SandboxCounter::Reset() {
+    count = 0;
+    show();
+}
+
+void SandboxCounter::show() {
+    if (label) label->text = "Clics: " + engine::numberText(count);
+}
+
+NOVELA_REGISTER(SandboxCounter)
+
+} // namespace game
