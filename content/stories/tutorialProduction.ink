@@ -1,0 +1,10 @@
+// Día 1, al abrir la producción.
+Ya tenemos guion y elenco. Ahora, la producción: en el tablero hay ideas para el episodio. #locutor: Lupita #portrait: asistente #layout: left
+Hay ideas buenas para el género, ideas malas y, hoy, dos ideas de corrupción. Por eso ves seis.
+En un día normal, las de corrupción solo aparecen si el guion salió corrupto.
+Toca una idea para borrarla. Las buenas suman puntos; las malas restan.
+Las de corrupción también suman... pero son corrupción. Tú sabrás con qué conciencia duermes.
+Al tercer borrado, la producción se acepta sola. Si te gusta lo que queda, pulsa el botón de aceptar antes.
+Luego eliges la música: romance, drama, suspenso o comedia. Tocas una y el episodio queda listo.
+El público perdona un mal peinado, pero nunca un mal episodio. #locutor: Doña Imelda #portrait: productora #layout: right
+-> END
