@@ -66,6 +66,12 @@ public:
     const DivertTarget& divertTarget(std::int32_t id) const { return divertTargets_[static_cast<std::size_t>(id)]; }
     /// Name of a variable by name id.
     std::string_view name(std::int32_t id) const { return text(names_[static_cast<std::size_t>(id)]); }
+    /// Global slot of a variable name, or -1 when no global has that name.
+    std::int32_t globalSlot(std::int32_t nameId) const {
+        return nameId >= 0 && static_cast<std::size_t>(nameId) < globalSlotOfName_.size()
+                   ? globalSlotOfName_[static_cast<std::size_t>(nameId)]
+                   : -1;
+    }
     /// Number of global variables.
     std::int32_t globalCount() const { return globalCount_; }
     /// The container that declares the globals, or -1.
@@ -85,6 +91,7 @@ private:
     std::vector<DivertTarget> divertTargets_;
     std::vector<Span> strings_;
     std::vector<std::int32_t> names_; ///< string id of each variable name
+    std::vector<std::int32_t> globalSlotOfName_;
     std::string chars_;
     std::int32_t globalCount_ = 0;
     std::int32_t globalDecl_ = -1;

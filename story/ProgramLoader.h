@@ -13,6 +13,9 @@ public:
     /// Loads JSON text that has at least simdjson's padding readable after its end
     /// (pass padded = false to have it copied first). Throws StoryError when the story is not playable.
     static std::unique_ptr<Program> load(std::string_view json, bool padded = false);
+
+private:
+    struct State;
 };
 
 } // namespace story

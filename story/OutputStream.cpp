@@ -1,0 +1,320 @@
+#include "story/OutputStream.h"
+
+#include "story/Program.h"
+#include "story/StoryError.h"
+
+#include <algorithm>
+
+namespace story {
+namespace {
+
+constexpr char kNewline[] = "\n";
+
+bool isInline(char c) { return c == ' ' || c == '\t'; }
+
+std::uint8_t flagsOf(std::string_view s) {
+    if (s == "\n") return TextNewline;
+    for (char c : s)
+        if (!isInline(c)) return 0;
+    return TextInlineWhitespace;
+}
+
+bool isNewline(std::uint8_t flags) { return flags & TextNewline; }
+bool isNonWhitespace(std::uint8_t flags) { return !(flags & (TextNewline | TextInlineWhitespace)); }
+
+TextPiece sub(const TextPiece& p, std::size_t from, std::size_t to) {
+    TextPiece r = p;
+    if (r.data) r.data += from;
+    else r.offset += static_cast<std::uint32_t>(from);
+    r.length = static_cast<std::uint32_t>(to - from);
+    return r;
+}
+
+} // namespace
+
+void OutputStream::clear() {
+    entries_.clear();
+    buffer_.clear();
+    openStrings_ = 0;
+    ++version_;
+}
+
+TextPiece OutputStream::own(std::string_view text) {
+    TextPiece p;
+    p.offset = static_cast<std::uint32_t>(buffer_.size());
+    p.length = static_cast<std::uint32_t>(text.size());
+    buffer_.append(text);
+    return p;
+}
+
+void OutputStream::pushText(TextPiece piece, std::uint8_t flags, std::vector<Frame>& frames) {
+    if ((flags & TextNewline) || !(flags & TextHasEdgeNewline)) {
+        pushPart(piece, flags & (TextNewline | TextInlineWhitespace), frames);
+        return;
+    }
+    // Line breaks at the edges of a text become entries of their own, so glue and the
+    // newline rules can act on them separately from the words.
+    const std::string_view s = view(piece);
+    const std::size_t n = s.size();
+    long headFirst = -1, headLast = -1, tailLast = -1, tailFirst = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (s[i] == '\n') {
+            if (headFirst == -1) headFirst = static_cast<long>(i);
+            headLast = static_cast<long>(i);
+        } else if (!isInline(s[i])) {
+            break;
+        }
+    }
+    for (std::size_t i = n; i-- > 0;) {
+        if (s[i] == '\n') {
+            if (tailLast == -1) tailLast = static_cast<long>(i);
+            tailFirst = static_cast<long>(i);
+        } else if (!isInline(s[i])) {
+            break;
+        }
+    }
+    const TextPiece newline{kNewline, 0, 1};
+    std::size_t innerStart = 0, innerEnd = n;
+    if (headFirst != -1) {
+        if (headFirst > 0) {
+            TextPiece lead = sub(piece, 0, static_cast<std::size_t>(headFirst));
+            pushPart(lead, flagsOf(view(lead)), frames);
+        }
+        pushPart(newline, TextNewline, frames);
+        innerStart = static_cast<std::size_t>(headLast + 1);
+    }
+    if (tailLast != -1) innerEnd = static_cast<std::size_t>(tailFirst);
+    if (innerEnd > innerStart) {
+        TextPiece inner = sub(piece, innerStart, innerEnd);
+        pushPart(inner, flagsOf(view(inner)), frames);
+    }
+    if (tailLast != -1 && tailFirst > headLast) {
+        pushPart(newline, TextNewline, frames);
+        if (static_cast<std::size_t>(tailLast) < n - 1) {
+            TextPiece trail = sub(piece, static_cast<std::size_t>(tailLast + 1), n);
+            pushPart(trail, flagsOf(view(trail)), frames);
+        }
+    }
+}
+
+void OutputStream::pushPart(TextPiece piece, std::uint8_t flags, std::vector<Frame>& frames) {
+    // Text written by a function up to its first words, and text after glue, is trimmed of
+    // line breaks, so "{f()}" and "a <> b" join lines the way writers expect.
+    long functionTrim = -1;
+    if (frames.back().type == FrameType::Function) functionTrim = frames.back().functionStartInOutput;
+    long glueTrim = -1;
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        const Kind k = entries_[i].kind;
+        if (k == Kind::Glue) {
+            glueTrim = static_cast<long>(i);
+            break;
+        }
+        if (k == Kind::BeginString) {
+            if (static_cast<long>(i) >= functionTrim) functionTrim = -1;
+            break;
+        }
+    }
+    long trim = -1;
+    if (glueTrim != -1 && functionTrim != -1) trim = std::min(functionTrim, glueTrim);
+    else if (glueTrim != -1) trim = glueTrim;
+    else trim = functionTrim;
+
+    if (trim != -1) {
+        if (isNewline(flags)) return;
+        if (isNonWhitespace(flags)) {
+            if (glueTrim > -1) removeGlue();
+            if (functionTrim > -1) {
+                for (auto it = frames.rbegin(); it != frames.rend() && it->type == FrameType::Function; ++it)
+                    it->functionStartInOutput = -1;
+            }
+        }
+    } else if (isNewline(flags)) {
+        if (endsInNewline()) return;
+        bool anyText = std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.kind == Kind::Text; });
+        if (!anyText) return;
+    }
+    entries_.push_back({Kind::Text, flags, piece});
+    ++version_;
+}
+
+void OutputStream::pushGlue() {
+    trimNewlines();
+    entries_.push_back({Kind::Glue, 0, {}});
+    ++version_;
+}
+
+void OutputStream::pushMarker(Kind kind) {
+    if (kind == Kind::BeginString) ++openStrings_;
+    entries_.push_back({kind, 0, {}});
+    ++version_;
+}
+
+void OutputStream::pushTag(TextPiece piece) {
+    entries_.push_back({Kind::Tag, 0, piece});
+    ++version_;
+}
+
+bool OutputStream::endsInNewline() const {
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        const Entry& e = entries_[i];
+        if (isMarker(e.kind)) break;
+        if (e.kind == Kind::Text) {
+            if (isNewline(e.flags)) return true;
+            if (isNonWhitespace(e.flags)) break;
+        }
+    }
+    return false;
+}
+
+void OutputStream::erase(std::size_t index) {
+    if (entries_[index].kind == Kind::BeginString) --openStrings_;
+    entries_.erase(entries_.begin() + static_cast<long>(index));
+    ++version_;
+}
+
+void OutputStream::trimNewlines() {
+    long removeFrom = -1;
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        const Entry& e = entries_[i];
+        if (isMarker(e.kind) || (e.kind == Kind::Text && isNonWhitespace(e.flags))) break;
+        if (e.kind == Kind::Text && isNewline(e.flags)) removeFrom = static_cast<long>(i);
+    }
+    if (removeFrom < 0) return;
+    for (std::size_t i = static_cast<std::size_t>(removeFrom); i < entries_.size();) {
+        if (entries_[i].kind == Kind::Text) erase(i);
+        else ++i;
+    }
+}
+
+void OutputStream::removeGlue() {
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        if (entries_[i].kind == Kind::Glue) erase(i);
+        else if (isMarker(entries_[i].kind)) break;
+    }
+}
+
+void OutputStream::trimFunctionEnd(std::int32_t start) {
+    const std::size_t from = start < 0 ? 0 : static_cast<std::size_t>(start);
+    for (std::size_t i = entries_.size(); i-- > from;) {
+        const Entry& e = entries_[i];
+        if (e.kind != Kind::Text) continue;
+        if (isNonWhitespace(e.flags)) break;
+        erase(i);
+    }
+}
+
+void OutputStream::endString(std::string& out) {
+    std::size_t begin = entries_.size();
+    while (begin > 0 && entries_[begin - 1].kind != Kind::BeginString) --begin;
+    const std::size_t consumedFrom = begin > 0 ? begin - 1 : 0;
+    out.clear();
+    // Tags met inside the string stay in the stream; they go back last-first, as the reference does.
+    std::vector<Entry> rescued;
+    for (std::size_t i = begin; i < entries_.size(); ++i) {
+        if (entries_[i].kind == Kind::Text) out.append(view(entries_[i].piece));
+        else if (entries_[i].kind == Kind::Tag) rescued.push_back(entries_[i]);
+    }
+    if (consumedFrom < entries_.size() && entries_[consumedFrom].kind == Kind::BeginString) --openStrings_;
+    entries_.resize(consumedFrom);
+    for (auto it = rescued.rbegin(); it != rescued.rend(); ++it) entries_.push_back(*it);
+    ++version_;
+}
+
+void OutputStream::endTagInString(std::string& out) {
+    std::size_t begin = entries_.size();
+    while (begin > 0) {
+        const Kind k = entries_[begin - 1].kind;
+        if (k == Kind::BeginTag) break;
+        if (isMarker(k)) throw StoryError("unexpected control command while reading a tag of a choice");
+        --begin;
+    }
+    scratch_.clear();
+    for (std::size_t i = begin; i < entries_.size(); ++i)
+        if (entries_[i].kind == Kind::Text) scratch_.append(view(entries_[i].piece));
+    entries_.resize(begin > 0 ? begin - 1 : 0);
+    ++version_;
+    out.clear();
+    cleanWhitespace(scratch_, out);
+}
+
+void OutputStream::text(std::string& out) const {
+    scratch_.clear();
+    bool inTag = false;
+    for (const Entry& e : entries_) {
+        if (e.kind == Kind::Text) {
+            if (!inTag) scratch_.append(view(e.piece));
+        } else if (e.kind == Kind::BeginTag) {
+            inTag = true;
+        } else if (e.kind == Kind::EndTag) {
+            inTag = false;
+        }
+    }
+    out.clear();
+    cleanWhitespace(scratch_, out);
+}
+
+void OutputStream::tags(std::vector<std::string>& out) const {
+    out.clear();
+    bool inTag = false;
+    scratch_.clear();
+    auto flush = [&] {
+        std::string cleaned;
+        cleanWhitespace(scratch_, cleaned);
+        out.push_back(std::move(cleaned));
+        scratch_.clear();
+    };
+    for (const Entry& e : entries_) {
+        if (e.kind == Kind::BeginTag) {
+            if (inTag && !scratch_.empty()) flush();
+            inTag = true;
+        } else if (e.kind == Kind::EndTag) {
+            if (!scratch_.empty()) flush();
+            inTag = false;
+        } else if (inTag) {
+            if (e.kind == Kind::Text) scratch_.append(view(e.piece));
+        } else if (e.kind == Kind::Tag && e.piece.length > 0) {
+            out.emplace_back(view(e.piece));
+        }
+    }
+    if (!scratch_.empty()) flush();
+}
+
+std::size_t OutputStream::tagCount() const {
+    std::size_t count = 0;
+    bool inTag = false;
+    std::size_t pending = 0;
+    for (const Entry& e : entries_) {
+        if (e.kind == Kind::BeginTag) {
+            if (inTag && pending > 0) ++count;
+            pending = 0;
+            inTag = true;
+        } else if (e.kind == Kind::EndTag) {
+            if (pending > 0) ++count;
+            pending = 0;
+            inTag = false;
+        } else if (inTag) {
+            if (e.kind == Kind::Text) pending += e.piece.length;
+        } else if (e.kind == Kind::Tag && e.piece.length > 0) {
+            ++count;
+        }
+    }
+    return count + (pending > 0 ? 1 : 0);
+}
+
+void OutputStream::cleanWhitespace(std::string_view in, std::string& out) {
+    long runStart = -1;
+    long lineStart = 0;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const char c = in[i];
+        const bool ws = isInline(c);
+        if (ws && runStart == -1) runStart = static_cast<long>(i);
+        if (!ws) {
+            if (c != '\n' && runStart > 0 && runStart != lineStart) out += ' ';
+            runStart = -1;
+        }
+        if (c == '\n') lineStart = static_cast<long>(i) + 1;
+        if (!ws) out += c;
+    }
+}
+
+} // namespace story

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "story/Frame.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace story {
+
+/// A stretch of text held by the output stream: story text in place, or text the stream made
+/// itself (printed values) in its own buffer.
+struct TextPiece {
+    const char* data = nullptr; ///< story text, or nullptr for text in the stream's buffer
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+};
+
+/// What the current line is made of so far. Text passes through the same glue, newline and
+/// function-whitespace rules as in the reference player; the line's text and tags are read
+/// out at the end. It holds one line at a time, so it never grows with the story.
+class OutputStream {
+public:
+    enum class Kind : std::uint8_t { Text, Glue, BeginString, BeginTag, EndTag, Tag };
+
+    /// Empties the stream for the next line.
+    void clear();
+    /// Adds text, split at leading and trailing line breaks; flags are the text's TextFlags.
+    void pushText(TextPiece piece, std::uint8_t flags, std::vector<Frame>& frames);
+    /// Copies text the story computed into the stream's buffer and returns it as a piece.
+    TextPiece own(std::string_view text);
+    /// Adds glue, which first removes the line breaks at the end.
+    void pushGlue();
+    /// Adds a marker: BeginString, BeginTag or EndTag.
+    void pushMarker(Kind kind);
+    /// Adds a finished tag.
+    void pushTag(TextPiece piece);
+    /// True when the stream ends in a line break (ignoring trailing spaces).
+    bool endsInNewline() const;
+    /// True while a string is being built ("str" ... "/str").
+    bool inStringEvaluation() const { return openStrings_ > 0; }
+    /// Number of entries, which functions remember to trim their own whitespace.
+    std::int32_t size() const { return static_cast<std::int32_t>(entries_.size()); }
+    /// Removes trailing whitespace a function wrote since start.
+    void trimFunctionEnd(std::int32_t start);
+    /// Closes "/str": removes everything since the matching BeginString and returns its text.
+    void endString(std::string& out);
+    /// Closes a tag inside a string: removes it and returns its cleaned text.
+    void endTagInString(std::string& out);
+    /// The line so far, whitespace cleaned as the reference does.
+    void text(std::string& out) const;
+    /// The tags of the line so far.
+    void tags(std::vector<std::string>& out) const;
+    /// Number of tags text() would find.
+    std::size_t tagCount() const;
+    /// Changes whenever the stream changes, so callers can cache what they read from it.
+    std::uint64_t version() const { return version_; }
+    /// Collapses runs of spaces and drops them at line ends, as the reference does.
+    static void cleanWhitespace(std::string_view in, std::string& out);
+
+private:
+    struct Entry {
+        Kind kind;
+        std::uint8_t flags;
+        TextPiece piece;
+    };
+
+    std::string_view view(const TextPiece& p) const {
+        return p.data ? std::string_view(p.data, p.length) : std::string_view(buffer_.data() + p.offset, p.length);
+    }
+    void pushPart(TextPiece piece, std::uint8_t flags, std::vector<Frame>& frames);
+    void trimNewlines();
+    void removeGlue();
+    void erase(std::size_t index);
+    static bool isMarker(Kind k) { return k == Kind::BeginString || k == Kind::BeginTag || k == Kind::EndTag; }
+
+    std::vector<Entry> entries_;
+    std::string buffer_;
+    mutable std::string scratch_;
+    std::int32_t openStrings_ = 0;
+    std::uint64_t version_ = 0;
+};
+
+} // namespace story
