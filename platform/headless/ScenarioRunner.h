@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/ScenarioLine.h"
+
+namespace engine {
+class Engine;
+class LogCapture;
+} // namespace engine
+
+namespace headless {
+
+/// How a scenario run reaches what the headless core lacks.
+struct ScenarioOptions {
+    std::string contentDir;
+    std::optional<std::uint64_t> seed;
+    /// Writes the current frame as PNG; false with a reason when it cannot. Unset: no renderer.
+    std::function<bool(engine::Engine&, const std::string& file, std::string& error)> screenshot;
+    /// Called after every frame (the --window view draws it).
+    std::function<void(engine::Engine&)> afterFrame;
+};
+
+/// Runs scenario files against the headless engine with fixed 1/60 s frames and synthetic
+/// input, printing every failed expectation and command as FILE:LINE: and a closing
+/// "N passed, M failed".
+class ScenarioRunner {
+public:
+    ScenarioRunner(ScenarioOptions options, std::ostream& out);
+    ~ScenarioRunner();
+
+    /// Runs one file on a fresh engine.
+    void runFile(const std::string& path);
+    /// Prints the closing line.
+    void printSummary() const;
+
+    int passed() const { return passed_; }
+    int failed() const { return failed_; }
+
+private:
+    struct Failure;
+    void runLine(const std::vector<Token>& tokens);
+    void frames(int count);
+    void pointer(bool touch, const std::vector<Token>& args);
+    void expect(const std::vector<Token>& args);
+    void check(bool ok, const std::string& expected, const std::string& found);
+
+    ScenarioOptions options_;
+    std::ostream& out_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::LogCapture> log_;
+    std::string file_;
+    int line_ = 0;
+    int passed_ = 0;
+    int failed_ = 0;
+};
+
+} // namespace headless

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/headless/ScenarioLine.h"
+#include "platform/headless/ScenarioRunner.h"
+
+using namespace headless;
+
+namespace {
+
+TEST(ScenarioLine, TokensQuotesAndEscapes) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"expect text Day/ResumeTitle \"Day: 1\"", {"expect", "text", "Day/ResumeTitle", "Day: 1"}},
+        {"  set  A.b\t3 ", {"set", "A.b", "3"}},
+        {R"(expect log "dijo \"hola\" \\ y\nadiós")", {"expect", "log", "dijo \"hola\" \\ y\nadiós"}},
+        {R"(x "")", {"x", ""}},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto tokens = tokenize(c.line, error);
+        ASSERT_TRUE(tokens) << c.line << ": " << error;
+        std::vector<std::string> texts;
+        for (auto& t : *tokens) texts.push_back(t.text);
+        EXPECT_EQ(texts, c.texts) << c.line;
+    }
+    std::string error;
+    EXPECT_FALSE(tokenize("expect log \"open", error));
+    EXPECT_EQ(error, "a quoted token is not closed");
+    EXPECT_FALSE(tokenize(R"(expect log "\t")", error));
+    EXPECT_EQ(error, "unknown escape \\t in a quoted token");
+}
+
+/// Runs one scenario text on the game's real content and returns what the runner printed.
+class Scenario : public ::testing::Test {
+protected:
+    std::string run(const std::string& text) {
+        const auto file = std::filesystem::temp_directory_path() / ("novela-" + std::to_string(std::random_device{}()) + ".scenario");
+        std::ofstream(file) << text;
+        std::ostringstream out;
+        ScenarioRunner runner({NOVELA_CONTENT, 7, nullptr, nullptr}, out);
+        runner.runFile(file.string());
+        runner.printSummary();
+        std::filesystem::remove(file);
+        failed = runner.failed();
+        // Messages name the file; tests read them with a fixed name.
+        std::string s = out.str();
+        for (size_t at; (at = s.find(file.string())) != std::string::npos;) s.replace(at, file.string().size(), "F");
+        return s;
+    }
+    int failed = 0;
+};
+
+TEST_F(Scenario, PassingExpectationsCountAndPrintOnlyTheSummary) {
+    EXPECT_EQ(run("scene Sandbox\nframes 1\nclick AddButton\nexpect text Counter \"Clics: 1\"\n"
+                  "expect SandboxCounter.count == 1\nexpect Counter#SandboxCounter.label == \"Counter\"\n"),
+              "3 passed, 0 failed\n");
+}
+
+TEST_F(Scenario, AFailedExpectationSaysWhereWhatAndWhatWasFound) {
+    EXPECT_EQ(run("scene Sandbox\n\n# a comment\nexpect SandboxCounter.count >= 2\nexpect text Counter \"Clics: 9\"\n"),
+              "F:4: expected SandboxCounter.count >= 2, found 0\n"
+              "F:5: expected text Counter \"Clics: 9\", found \"Clics: 0\"\n"
+              "0 passed, 2 failed\n");
+    EXPECT_EQ(failed, 2);
+}
+
+TEST_F(Scenario, CommandsThatCannotRunAreErrorsWithTheirLine) {
+    const std::string out = run("scene Sandbox\njump 3\nexpect Nobody.count == 1\nset SandboxCounter.count \"x\"\n"
+                                "call SandboxCounter.Fly\nclick Ghost\nkey f13\nscene Nowhere\n");
+    EXPECT_EQ(out,
+              "F:2: error: unknown command jump\n"
+              "F:3: error: unknown component type Nobody\n"
+              "F:4: error: SandboxCounter.count: expected an integer, found a string\n"
+              "F:5: error: SandboxCounter has no operation Fly\n"
+              "F:6: error: no object Ghost\n"
+              "F:7: error: unknown key f13\n"
+              "F:8: error: no scene Nowhere in the build list\n"
+              "0 passed, 7 failed\n");
+}
+
+TEST_F(Scenario, LogExpectationsSeeLinesSinceTheLastSceneCommand) {
+    EXPECT_EQ(run("scene Sandbox\nframes 1\ncall SandboxCounter.Increment\nexpect log \"Counter: 1\"\n"
+                  "call SandboxCounter.Increment\nexpect logcount \"Counter: 2\" == 1\nclear log\n"
+                  "expect nolog \"Counter: 1\"\nscene Sandbox\nexpect nolog \"Counter: 2\"\n"),
+              "4 passed, 0 failed\n");
+}
+
+TEST_F(Scenario, TimeScaleStopsGameTimeButNotRealTime) {
+    EXPECT_EQ(run("scene Sandbox\ntimescale 0\nadvance 2.5\nexpect SandboxClock.seconds == 0\n"
+                  "timescale 1\nadvance 2.05\nexpect SandboxClock.seconds == 2\nexpect text Clock \"Segundos: 2\"\n"),
+              "3 passed, 0 failed\n");
+}
+
+} // namespace
