@@ -1,11 +1,101 @@
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "app/AppOptions.h"
 #include "app/Commands.h"
 #include "engine/Engine.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/LogFile.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/VideoSession.h"
 
-// Until the window lands, the game runs headless for the frames asked (or ten seconds).
+namespace {
+
+// A frame longer than this (a breakpoint, a dragged window) counts as this long, so the game
+// never leaps ahead.
+constexpr double kLongestFrame = 0.1;
+// --frames runs take steps as fixed as the scenario runner's, so their screenshots repeat.
+constexpr double kFixedFrame = 1.0 / 60;
+
+bool dataDirGiven(const AppOptions& options) {
+    const char* env = std::getenv("NOVELA_DATA_DIR");
+    return !options.dataDir.empty() || (env && *env);
+}
+
+int play(const AppOptions& options) {
+    sdlfront::VideoSession video;
+    std::string error;
+    if (!video.start(error)) {
+        std::fprintf(stderr, "novela: %s\n", error.c_str());
+        return 2;
+    }
+    // Saves and the log live in SDL's preferences folder unless the player chose another.
+    if (!dataDirGiven(options))
+        if (const std::string pref = sdlfront::VideoSession::prefPath(); !pref.empty())
+            engine::DataFolder::override(pref);
+    engine::DataFolder::ensureExists();
+    sdlfront::LogFile log(engine::DataFolder::path());
+
+    engine::Engine engine(options.resolvedContentDir());
+    const int index = options.scene.empty() ? 0 : engine.sceneIndex(options.scene);
+    if (index < 0 || engine.buildList().empty()) {
+        std::fprintf(stderr, "novela: %s\n",
+                     engine.buildList().empty() ? ("no scenes in " + engine.contentDir() + "/build.json").c_str()
+                                                : ("no scene " + options.scene + " in the build list").c_str());
+        return 2;
+    }
+    engine.loadSceneNow(index);
+
+    sdlfront::GameWindow window;
+    if (!window.open("Novela", error)) {
+        std::fprintf(stderr, "novela: %s\n", error.c_str());
+        return 1;
+    }
+    if (const char* shot = std::getenv("NOVELA_TEST_SCREENSHOT"); shot && *shot) window.setScreenshotKey(shot);
+    engine::Log::info("Window open: renderer " + window.rendererName() + ", scene " + engine.sceneName(index) +
+                      ", data in " + engine::DataFolder::path());
+
+    const bool counted = options.frames > 0;
+    int framesLeft = options.frames;
+    bool screenshotFailed = false;
+    engine.renderPhase = [&] {
+        window.present(engine);
+        if (counted && framesLeft == 1 && !options.screenshot.empty()) {
+            if (sdlfront::writeScreenshot(engine, options.screenshot, error))
+                engine::Log::info("Screenshot: " + options.screenshot);
+            else
+                screenshotFailed = true;
+        }
+    };
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticks = double(SDL_GetPerformanceFrequency());
+    while (window.pumpEvents(&engine.input())) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = counted ? kFixedFrame : std::min(double(now - last) / ticks, kLongestFrame);
+        last = now;
+        engine.frame(dt);
+        if (engine.quitRequested()) break;
+        if (counted && --framesLeft == 0) break;
+        // A minimised window has no refresh to wait for; do not spin.
+        if (window.hidden()) SDL_Delay(15);
+    }
+    engine.renderPhase = nullptr;
+    if (screenshotFailed) {
+        std::fprintf(stderr, "novela: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int runPlayCommand(const std::vector<std::string>& args) {
     std::string error;
     auto options = AppOptions::parse(args, error);
@@ -17,20 +107,15 @@ int runPlayCommand(const std::vector<std::string>& args) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (!options->files.empty()) {
+        std::fprintf(stderr, "novela: unexpected %s\n%s", options->files.front().c_str(), kUsage);
+        return 2;
+    }
     options->applyToProcess();
     try {
-        engine::Engine engine(options->resolvedContentDir());
-        const int index = options->scene.empty() ? 0 : engine.sceneIndex(options->scene);
-        if (index < 0) {
-            std::fprintf(stderr, "novela: no scene %s in the build list\n", options->scene.c_str());
-            return 2;
-        }
-        engine.loadSceneNow(index);
-        const int frames = options->frames > 0 ? options->frames : 600;
-        for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.frame(1.0 / 60);
+        return play(*options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "novela: %s\n", e.what());
         return 1;
     }
-    return 0;
 }

@@ -64,7 +64,7 @@ void Engine::frame(double realSeconds) {
     clock_.advance(realSeconds);
     input_.beginFrame();
     if (scene_) ui_.route(*scene_, input_.frameEvents());
-    if (inputPhase) inputPhase();
+    actions_.dispatch(input_.frameEvents());
     if (scene_) {
         scene_->runStarts();
         scene_->runUpdates();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/input/ActionDispatcher.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
@@ -38,6 +39,8 @@ public:
     const Clock& clock() const { return clock_; }
     Scheduler& routines() { return routines_; }
     Input& input() { return input_; }
+    /// The action sets that hear this frame's device events after the UI (PlayerInput's and the game's).
+    ActionDispatcher& actions() { return actions_; }
     EventSystem& ui() { return ui_; }
 
     /// The scene files of the build list, relative to the content folder, in build order.
@@ -67,8 +70,6 @@ public:
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    /// Runs after the UI has had this frame's pointer events (input action sets hook in here).
-    std::function<void()> inputPhase;
     /// The front end's drawing, the fourth phase.
     std::function<void()> renderPhase;
 
@@ -79,6 +80,7 @@ private:
     Clock clock_;
     Scheduler routines_;
     Input input_;
+    ActionDispatcher actions_;
     EventSystem ui_;
     std::vector<std::string> buildList_;
     std::unique_ptr<Scene> scene_;

@@ -225,13 +225,13 @@ std::unique_ptr<Program> ProgramLoader::load(std::string_view json, bool padded)
         if (rootField.error() == simdjson::NO_SUCH_FIELD) fail("no root container: not a compiled ink story");
         simdjson::ondemand::array rootArray = rootField.get_array();
         state.readContainer(rootArray, -1, -1, -1);
+        // The intern tables point into the parser's string buffer, so finish while it lives.
+        state.computePathHashes();
+        state.assignGlobals();
+        state.resolveAll();
     } catch (const simdjson::simdjson_error& e) {
         fail(std::string("not valid JSON for a story: ") + e.what());
     }
-
-    state.computePathHashes();
-    state.assignGlobals();
-    state.resolveAll();
     return program;
 }
 

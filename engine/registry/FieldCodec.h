@@ -3,6 +3,7 @@
 #include <concepts>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -142,6 +143,19 @@ template <AssetType T> struct FieldCodec<std::shared_ptr<T>> {
         } catch (const AssetError& e) {
             throw FieldError(e.what());
         }
+    }
+};
+
+/// A value that may be left out: null (or no entry in the scene) is nothing.
+template <class T> struct FieldCodec<std::optional<T>> {
+    static Value get(const std::optional<T>& f) { return f ? FieldCodec<T>::get(*f) : Value(); }
+    static void set(std::optional<T>& f, const Value& v, ValueContext& context) {
+        if (v.isNull()) {
+            f.reset();
+            return;
+        }
+        f.emplace();
+        FieldCodec<T>::set(*f, v, context);
     }
 };
 

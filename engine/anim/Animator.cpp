@@ -1,0 +1,52 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+NOVELA_REGISTER_RECORD(AnimatorMove)
+NOVELA_REGISTER_RECORD(AnimatorState)
+NOVELA_REGISTER(Animator)
+
+void Animator::awake() {
+    if (!basePosition_) basePosition_ = object().transform().position;
+    if (!defaultState.empty() && currentState.empty()) Play(defaultState);
+}
+
+const AnimatorState* Animator::state(const std::string& name) const {
+    for (auto& s : states)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+void Animator::Play(std::string name) {
+    const AnimatorState* found = state(name);
+    if (!found) {
+        Log::error("Animator on " + object().path() + " has no state \"" + name + "\"");
+        return;
+    }
+    apply(*found);
+    currentState = name;
+}
+
+void Animator::apply(const AnimatorState& s) {
+    if (!basePosition_) basePosition_ = object().transform().position;
+    if (auto* image = object().getComponent<Image>()) {
+        if (s.sprite) image->sprite = s.sprite;
+        if (s.color) image->color = *s.color;
+    } else if (auto* label = object().getComponent<Text>(); label && s.color) {
+        label->color = *s.color;
+    }
+    if (s.offset) object().transform().position = *basePosition_ + *s.offset;
+    for (auto* o : s.hide)
+        if (o) o->setShown(false);
+    for (auto* o : s.show)
+        if (o) o->setShown(true);
+    for (auto& m : s.moves)
+        if (m.target) m.target->transform().position = m.position;
+}
+
+} // namespace engine

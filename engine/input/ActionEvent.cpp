@@ -1,0 +1,38 @@
+#include "engine/input/ActionEvent.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ActionEvent::Subscription ActionEvent::subscribe(Handler handler) {
+    static Subscription next = 1;
+    subscribers_.push_back({next, std::move(handler)});
+    return next++;
+}
+
+bool ActionEvent::unsubscribe(Subscription id) {
+    auto it = std::find_if(subscribers_.begin(), subscribers_.end(), [id](const Subscriber& s) { return s.id == id; });
+    if (it == subscribers_.end()) return false;
+    subscribers_.erase(it);
+    return true;
+}
+
+void ActionEvent::raise(const InputActionContext& context) const {
+    std::vector<Subscription> due;
+    for (const Subscriber& s : subscribers_) due.push_back(s.id);
+    for (Subscription id : due) {
+        const Subscriber* s = find(id);
+        if (!s) continue;
+        // A copy: the handler may unsubscribe itself, which would destroy it while it runs.
+        const Handler handler = s->handler;
+        handler(context);
+    }
+}
+
+const ActionEvent::Subscriber* ActionEvent::find(Subscription id) const {
+    for (const Subscriber& s : subscribers_)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+} // namespace engine

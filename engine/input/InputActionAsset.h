@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/input/InputActionSet.h"
+
+namespace engine {
+
+/// An action set file from the content folder (content/input/*.json). The file is read and
+/// checked once; each user makes its own set from it, with its own enabled flags and subscribers.
+class InputActionAsset {
+public:
+    static constexpr bool kIsAsset = true;
+    InputActionAsset(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
+
+    /// Reads the file and checks that it builds; throws AssetError with the set's message otherwise.
+    static std::shared_ptr<InputActionAsset> load(const std::string& fullPath, const std::string& name);
+
+    /// The path it was named by, relative to the content folder.
+    const std::string& name() const { return name_; }
+    const std::string& text() const { return text_; }
+    /// A new set built from the file; the caller owns it.
+    std::unique_ptr<InputActionSet> instantiate() const;
+
+private:
+    std::string name_;
+    std::string text_;
+};
+
+} // namespace engine

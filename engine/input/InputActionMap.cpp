@@ -1,0 +1,43 @@
+#include "engine/input/InputActionMap.h"
+
+#include "engine/input/InputActionError.h"
+#include "engine/input/InputActionSet.h"
+
+namespace engine {
+
+InputAction& InputActionMap::addAction(std::string name, std::vector<ControlPath> bindings) {
+    actions_.push_back(std::make_unique<InputAction>(std::move(name), *this, std::move(bindings)));
+    return *actions_.back();
+}
+
+InputAction& InputActionMap::findAction(const std::string& name) const {
+    if (InputAction* a = actionNamed(name)) return *a;
+    throw InputActionError(set_.source() + ": no action \"" + name + "\" in map " + name_);
+}
+
+InputAction* InputActionMap::actionNamed(const std::string& name) const {
+    for (auto& a : actions_)
+        if (a->name() == name) return a.get();
+    return nullptr;
+}
+
+void InputActionMap::enable() {
+    for (auto& a : actions_) a->enable();
+}
+
+void InputActionMap::disable() {
+    for (auto& a : actions_) a->disable();
+}
+
+bool InputActionMap::enabled() const {
+    for (auto& a : actions_)
+        if (a->enabled()) return true;
+    return false;
+}
+
+void InputActionMap::handle(const InputEvent& event) {
+    // A handler may disable or enable actions; each action checks for itself when its turn comes.
+    for (size_t i = 0; i < actions_.size(); ++i) actions_[i]->handle(event);
+}
+
+} // namespace engine

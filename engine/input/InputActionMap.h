@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputAction.h"
+
+namespace engine {
+
+class InputActionSet;
+
+/// A named group of actions that is switched on and off together ("UI", "Player").
+class InputActionMap {
+public:
+    InputActionMap(std::string name, InputActionSet& set) : name_(std::move(name)), set_(set) {}
+    InputActionMap(const InputActionMap&) = delete;
+    InputActionMap& operator=(const InputActionMap&) = delete;
+
+    const std::string& name() const { return name_; }
+    /// The set that holds this map.
+    InputActionSet& set() const { return set_; }
+    /// The actions in the order the set declares them; the map owns them.
+    const std::vector<std::unique_ptr<InputAction>>& actions() const { return actions_; }
+    /// Adds an action (disabled) at the end.
+    InputAction& addAction(std::string name, std::vector<ControlPath> bindings);
+
+    /// The action NAME; throws InputActionError naming it when the map has none.
+    InputAction& findAction(const std::string& name) const;
+    /// The action NAME, or null.
+    InputAction* actionNamed(const std::string& name) const;
+
+    /// Enables every action of the map.
+    void enable();
+    /// Disables every action of the map (held ones are canceled).
+    void disable();
+    /// Whether some action of the map is enabled.
+    bool enabled() const;
+
+    /// Passes one device event to every action.
+    void handle(const InputEvent& event);
+
+private:
+    std::string name_;
+    InputActionSet& set_;
+    std::vector<std::unique_ptr<InputAction>> actions_;
+};
+
+} // namespace engine

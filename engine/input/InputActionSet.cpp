@@ -1,0 +1,156 @@
+#include "engine/input/InputActionSet.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/ActionDispatcher.h"
+#include "engine/input/InputActionError.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string lineAndColumn(std::string_view text, size_t byte) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+/// Reads the text into the set's maps, failing with the place in the file and why.
+class Reader {
+public:
+    explicit Reader(const std::string& source) : source_(source) {}
+
+    [[noreturn]] void fail(const std::string& where, const std::string& why) const {
+        throw InputActionError(source_ + ": " + (where.empty() ? "" : where + ": ") + why);
+    }
+
+    std::string nameOf(const Json& j, const std::string& where, const char* what) const {
+        if (!j.is_object()) fail(where, std::string("every ") + what + " must be a JSON object");
+        if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+            fail(where, std::string("every ") + what + " needs a \"name\" string");
+        std::string name = j["name"].get<std::string>();
+        // "MAP/ACTION" is how actions are found, so a name cannot hold the separator.
+        if (name.find('/') != std::string::npos) fail(where, "the name \"" + name + "\" cannot hold \"/\"");
+        return name;
+    }
+
+    void onlyKeys(const Json& j, std::initializer_list<const char*> allowed, const std::string& where) const {
+        for (auto& [key, v] : j.items()) {
+            bool known = false;
+            for (const char* a : allowed) known = known || key == a;
+            if (!known) fail(where, "unknown key \"" + key + "\"");
+        }
+    }
+
+    std::vector<ControlPath> bindings(const Json& j, const std::string& where) const {
+        std::vector<ControlPath> paths;
+        if (!j.contains("bindings")) return paths;
+        const Json& list = j["bindings"];
+        if (!list.is_array()) fail(where, "\"bindings\" must be a list of control paths");
+        for (auto& b : list) {
+            if (!b.is_string()) fail(where, "\"bindings\" must be a list of control paths");
+            auto path = ControlPath::parse(b.get<std::string>());
+            if (!path) fail(where, "unknown control path \"" + b.get<std::string>() + "\"");
+            for (const ControlPath& p : paths)
+                if (p.sameControl(*path)) fail(where, "the control " + path->text() + " is bound twice");
+            paths.push_back(std::move(*path));
+        }
+        return paths;
+    }
+
+private:
+    const std::string& source_;
+};
+
+} // namespace
+
+InputActionSet::InputActionSet(std::string_view json, std::string source) : source_(std::move(source)) {
+    Json root;
+    try {
+        root = Json::parse(json);
+    } catch (const Json::parse_error& e) {
+        throw InputActionError(source_ + ": JSON syntax error at " + lineAndColumn(json, e.byte));
+    }
+    const Reader read(source_);
+    if (!root.is_object() || !root.contains("maps") || !root["maps"].is_array())
+        read.fail("", "expected {\"maps\": [...]}");
+    read.onlyKeys(root, {"maps"}, "");
+    for (size_t m = 0; m < root["maps"].size(); ++m) {
+        const Json& map = root["maps"][m];
+        const std::string mapName = read.nameOf(map, "map " + std::to_string(m), "map");
+        const std::string mapWhere = "map " + mapName;
+        read.onlyKeys(map, {"name", "actions"}, mapWhere);
+        for (auto& existing : maps_)
+            if (existing->name() == mapName) read.fail("", "two maps named " + mapName);
+        maps_.push_back(std::make_unique<InputActionMap>(mapName, *this));
+        InputActionMap& added = *maps_.back();
+        if (!map.contains("actions")) continue;
+        if (!map["actions"].is_array()) read.fail(mapWhere, "\"actions\" must be a list");
+        for (size_t a = 0; a < map["actions"].size(); ++a) {
+            const Json& action = map["actions"][a];
+            const std::string actionName = read.nameOf(action, mapWhere + ": action " + std::to_string(a), "action");
+            const std::string where = mapWhere + ": action " + actionName;
+            read.onlyKeys(action, {"name", "type", "bindings"}, where);
+            if (added.actionNamed(actionName)) read.fail(mapWhere, "two actions named " + actionName);
+            if (action.contains("type") && action["type"] != "Button")
+                read.fail(where, "unknown type " + action["type"].dump() + " (only \"Button\" is supported)");
+            added.addAction(actionName, read.bindings(action, where));
+        }
+    }
+}
+
+InputActionSet::~InputActionSet() {
+    if (dispatcher_) dispatcher_->detach(*this);
+}
+
+InputActionMap& InputActionSet::findMap(const std::string& name) const {
+    for (auto& m : maps_)
+        if (m->name() == name) return *m;
+    throw InputActionError(source_ + ": no action map \"" + name + "\"");
+}
+
+InputAction& InputActionSet::findAction(const std::string& name) const {
+    if (const size_t slash = name.find('/'); slash != std::string::npos)
+        return findMap(name.substr(0, slash)).findAction(name.substr(slash + 1));
+    for (auto& m : maps_)
+        if (InputAction* a = m->actionNamed(name)) return *a;
+    throw InputActionError(source_ + ": no action \"" + name + "\"");
+}
+
+void InputActionSet::enable() {
+    for (auto& m : maps_) m->enable();
+}
+
+void InputActionSet::disable() {
+    for (auto& m : maps_) m->disable();
+}
+
+void InputActionSet::cancel() {
+    for (auto& m : maps_)
+        for (auto& a : m->actions()) a->cancel();
+}
+
+bool InputActionSet::unsubscribe(InputAction::Subscription id) {
+    for (auto& m : maps_)
+        for (auto& a : m->actions())
+            if (a->unsubscribe(id)) return true;
+    return false;
+}
+
+void InputActionSet::handle(const InputEvent& event) {
+    for (auto& m : maps_) m->handle(event);
+}
+
+void InputActionSet::dispatch(const std::vector<InputEvent>& events) {
+    for (const InputEvent& e : events) handle(e);
+}
+
+} // namespace engine

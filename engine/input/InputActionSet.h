@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputActionMap.h"
+
+namespace engine {
+
+class ActionDispatcher;
+
+/// Maps of actions built from JSON text:
+///   {"maps": [{"name": "UI", "actions": [
+///       {"name": "Tap", "type": "Button", "bindings": ["<Mouse>/leftButton", "<Touchscreen>/Press"]}]}]}
+/// Every action starts disabled. A set hears the devices while an ActionDispatcher (the engine's,
+/// for instance) holds it; destroying a set takes it out of its dispatcher.
+class InputActionSet {
+public:
+    /// Builds the set from JSON text; SOURCE names it in messages. Throws InputActionError
+    /// ("SOURCE: map UI: action Tap: unknown control path \"<Mouse>/middle\"").
+    InputActionSet(std::string_view json, std::string source);
+    ~InputActionSet();
+    InputActionSet(const InputActionSet&) = delete;
+    InputActionSet& operator=(const InputActionSet&) = delete;
+
+    /// What the set was built from, as messages name it ("input/Dialogue.json").
+    const std::string& source() const { return source_; }
+    /// The maps in the order the text declares them; the set owns them.
+    const std::vector<std::unique_ptr<InputActionMap>>& maps() const { return maps_; }
+
+    /// The map NAME; throws InputActionError naming it when there is none.
+    InputActionMap& findMap(const std::string& name) const;
+    /// The action "MAP/ACTION", or the first action NAME of any map; throws InputActionError
+    /// naming it when there is none.
+    InputAction& findAction(const std::string& name) const;
+
+    /// Enables every action of every map.
+    void enable();
+    /// Disables every action of every map (held ones are canceled).
+    void disable();
+    /// Forgets every held control, canceling held actions; enabled flags stay as they are.
+    void cancel();
+    /// Removes one subscription from whichever action holds it; false when none does.
+    bool unsubscribe(InputAction::Subscription id);
+
+    /// Raises the events that one device event causes, map by map.
+    void handle(const InputEvent& event);
+    /// Raises the events of a frame's device events, in order.
+    void dispatch(const std::vector<InputEvent>& events);
+
+private:
+    friend class ActionDispatcher;
+
+    std::string source_;
+    std::vector<std::unique_ptr<InputActionMap>> maps_;
+    ActionDispatcher* dispatcher_ = nullptr;
+};
+
+} // namespace engine

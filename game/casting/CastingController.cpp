@@ -1,0 +1,5 @@
+#include "game/casting/CastingController.h"
+
+namespace game {
+NOVELA_REGISTER(CastingController)
+}

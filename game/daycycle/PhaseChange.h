@@ -1,0 +1,107 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/registry/Describe.h"
+#include "engine/ui/Text.h"
+#include "game/casting/CastingController.h"
+#include "game/casting/UICastingMinigame.h"
+#include "game/production/OnProductionSelect.h"
+#include "game/production/ShowOptions.h"
+#include "game/scripting/FeelingsControl.h"
+#include "game/standing/PlayerVariables.h"
+
+namespace game {
+
+/// The spine of the game scene: it leads the player through the tutorial and then through each
+/// day's phases — phone office, scripting, casting, production, results, day title — by showing
+/// and hiding their panels, starting each minigame and the stories that play at fixed points,
+/// and keeping the status labels current. The phase is simply which panel is shown.
+class PhaseChange : public engine::Component {
+    NOVELA_COMPONENT(PhaseChange)
+public:
+    using Story = std::shared_ptr<engine::TextAsset>;
+
+    engine::SceneObject* ProductionMinigame = nullptr;
+    engine::SceneObject* ScriptingMinigame = nullptr;
+    engine::SceneObject* CastingMinigame = nullptr;
+    engine::SceneObject* PauseButton = nullptr;
+    engine::SceneObject* Music = nullptr;
+    engine::SceneObject* Production = nullptr;
+    UICastingMinigame* castMinigame = nullptr;
+    OnProductionSelect* production = nullptr;
+    engine::SceneObject* Resume = nullptr;
+    engine::SceneObject* Day = nullptr;
+    engine::SceneObject* Tutorial = nullptr;
+    engine::SceneObject* Oficina_Tutorial = nullptr;
+    engine::SceneObject* Oficina_Telefono = nullptr;
+    engine::SceneObject* AceptBtn = nullptr;
+    ShowOptions* shop = nullptr;
+    FeelingsControl* FC = nullptr;
+    PlayerVariables* playerVariables = nullptr;
+    engine::Text* EarndRaitings = nullptr;
+    engine::Text* EarndRevenue = nullptr;
+    engine::Text* EarntActor = nullptr;
+    engine::Text* EarntProduction = nullptr;
+    engine::Text* EarndReputation = nullptr;
+    engine::Text* TotalEarnings = nullptr;
+    engine::Text* ratings = nullptr;
+    engine::Text* reputation = nullptr;
+    engine::Text* money = nullptr;
+    engine::Text* cycle = nullptr;
+    Story tutorialInicio, tutorialScripting, tutorialCasting, tutorialProduction, tutorialStandby;
+    Story thePhoneIsRinging;
+    Story fanCallGood1, fanCallGood2;
+    Story fanCallBad1, fanCallBad2;
+    Story corruption1, corruption2;
+    std::array<Story, 2> goodConversations;
+    std::array<Story, 4> badConversations;
+    engine::SceneObject* payUp1 = nullptr;
+    engine::SceneObject* payUp2 = nullptr;
+    double actorCost = 0;
+    double reve = 0;
+    double menosdos = -2;
+    double reytins = 0;
+    std::int32_t actualrep = 0;
+    bool onTutorial = false;
+    CastingController* ccop = nullptr;
+
+    /// Starts the 5-second wait that leads to the tutorial office.
+    void OnTutorialFinish();
+    /// Starts the 5-second wait that leads to the phone office.
+    void OnDayFinish();
+    /// The tutorial office's computer: on to scripting, with its tutorial story.
+    void onComputer_Tutorial_clicked();
+    /// The phone office's computer: on to scripting without a call.
+    void onComputer_clicked();
+    /// The phone: a good or bad conversation plays, and scripting opens under it.
+    void onPhoneAnswered();
+    /// Hanging up: on to scripting.
+    void onPhoneHanged();
+    /// The genre board is done: on to casting.
+    void OnScriptingFinish();
+    /// The second actor is picked: on to production.
+    void OnCastingFinish();
+    /// The music is picked: on to the results (and the end of the tutorial day).
+    void OnProductionFinish();
+    /// The results are closed: on to the day title, the next day and its wait.
+    void OnResumeFinish();
+    /// Leaves the tutorial intro for the first day's title.
+    void SkipTutorial();
+    /// Leaves the run for the scene one below in build order (the main menu).
+    void RetryButton();
+
+    void start() override;
+    void update() override;
+
+    static void describe(engine::Describe<PhaseChange>& d);
+
+private:
+    engine::Routine Wait5Tutorial();
+    engine::Routine Wait5();
+    void play(const Story& story) const;
+    engine::SceneObject* lookUp(const char* name) const;
+};
+
+} // namespace game

@@ -1,0 +1,202 @@
+#include "game/dialogue/dialogue_manager.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputActionError.h"
+#include "story/StoryError.h"
+
+namespace game {
+namespace {
+
+constexpr double kCloseDelay = 0.2;
+
+void show(engine::SceneObject* o, bool shown) {
+    if (o) o->setShown(shown);
+}
+
+std::string trimmed(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    const size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> splitAtColons(const std::string& tag) {
+    std::vector<std::string> parts{""};
+    for (char c : tag) {
+        if (c == ':') parts.emplace_back();
+        else parts.back() += c;
+    }
+    return parts;
+}
+
+} // namespace
+
+dialogue_manager* dialogue_manager::instance = nullptr;
+
+void dialogue_manager::awake() {
+    if (instance) engine::Log::info("Warning, more than one instance exists!!");
+    instance = this;
+    playerInput = object().getComponent<engine::PlayerInput>();
+    if (!playerInput) return;
+    try {
+        touchAction = &playerInput->actionSet().findAction("Tap");
+    } catch (const engine::InputActionError& e) {
+        engine::Log::error(e.what());
+    }
+}
+
+void dialogue_manager::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void dialogue_manager::onEnable() {
+    if (touchAction)
+        tapSubscription_ = touchAction->performed.subscribe(
+            [this](const engine::InputActionContext& c) { TouchPressed(c); });
+}
+
+void dialogue_manager::onDisable() {
+    if (touchAction && tapSubscription_) touchAction->unsubscribe(*tapSubscription_);
+    tapSubscription_.reset();
+}
+
+void dialogue_manager::start() {
+    dialogueIsPlaying = false;
+    show(dialoguePanel, false);
+    show(blockadePanel, false);
+    layoutAnimator = dialoguePanel ? dialoguePanel->getComponent<engine::Animator>() : nullptr;
+    choicesText.assign(choices.size(), nullptr);
+    for (size_t i = 0; i < choices.size(); ++i)
+        choicesText[i] = choices[i] ? choices[i]->getComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+void dialogue_manager::update() {
+    if (dialogueIsPlaying && engine().input().GetKeyDown("space")) {
+        ContinueStory();
+        engine::Log::info("Continuando");
+    }
+}
+
+void dialogue_manager::EnteringDialogueMode(std::shared_ptr<engine::TextAsset> storyJSON) {
+    if (!storyJSON) return;
+    try {
+        currentStory.emplace(storyJSON->text());
+    } catch (const story::StoryError& e) {
+        engine::Log::error("Story " + storyJSON->name() + " cannot be played: " + e.what());
+        return;
+    }
+    ++storyGeneration_;
+    dialogueIsPlaying = true;
+    show(dialoguePanel, true);
+    show(blockadePanel, true);
+    ContinueStory();
+}
+
+void dialogue_manager::ContinueStory() {
+    if (!currentStory) return;
+    try {
+        if (!currentStory->canContinue()) {
+            startRoutine(ExitDialogueMode());
+            return;
+        }
+        std::string line = currentStory->continueLine();
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        engine::Log::info(line);
+        if (dialogueText) dialogueText->text = line;
+        DisplayChoices();
+        HandleTags(currentStory->currentTags());
+    } catch (const story::StoryError& e) {
+        engine::Log::error(std::string("The story stopped: ") + e.what());
+        startRoutine(ExitDialogueMode());
+    }
+}
+
+void dialogue_manager::DisplayChoices() {
+    const auto& open = currentStory->currentChoices();
+    if (open.size() > choices.size())
+        engine::Log::info("More Choices Given than UI can support. Please create more in UI or validate number in story uwu");
+    size_t i = 0;
+    for (; i < open.size() && i < choices.size(); ++i) {
+        show(choices[i], true);
+        if (choicesText[i]) choicesText[i]->text = open[i].text;
+    }
+    // Choices on screen hold taps back; a line without any lets them through again.
+    onChoices = i > 0;
+    for (size_t j = i; j < choices.size(); ++j) show(choices[j], false);
+    startRoutine(SelectFirstChoice());
+}
+
+void dialogue_manager::HandleTags(const std::vector<std::string>& currentTags) {
+    for (const std::string& tag : currentTags) {
+        const auto parts = splitAtColons(tag);
+        if (parts.size() != 2) engine::Log::info("Favor de verificar las etiquetas");
+        if (parts.size() < 2) continue;
+        const std::string key = trimmed(parts[0]);
+        const std::string value = trimmed(parts[1]);
+        if (key == LOCUTOR) {
+            if (displayNameText) displayNameText->text = value;
+        } else if (key == LAYOUT) {
+            engine::Log::info(value);
+            if (layoutAnimator) layoutAnimator->Play(value);
+        } else if (key == PORTRAIT) {
+            if (portraitAnimator) portraitAnimator->Play(value);
+        } else {
+            engine::Log::info("Tag came in but could not handle. please verify");
+        }
+    }
+}
+
+engine::Routine dialogue_manager::SelectFirstChoice() {
+    engine().ui().clearSelected();
+    co_await engine::endOfFrame();
+    if (!choices.empty()) engine().ui().setSelected(choices[0]);
+}
+
+engine::Routine dialogue_manager::ExitDialogueMode() {
+    const std::uint64_t generation = storyGeneration_;
+    co_await engine::waitGameSeconds(kCloseDelay);
+    // A story entered while this close waited keeps the panel.
+    if (generation != storyGeneration_) co_return;
+    dialogueIsPlaying = false;
+    show(dialoguePanel, false);
+    show(blockadePanel, false);
+    if (dialogueText) dialogueText->text = "Fin";
+}
+
+void dialogue_manager::MakeChoice(int choiceIndex) {
+    onChoices = false;
+    if (!currentStory) return;
+    try {
+        currentStory->choose(choiceIndex);
+    } catch (const story::StoryError& e) {
+        engine::Log::error(std::string("Choice ") + std::to_string(choiceIndex) + " cannot be taken: " + e.what());
+    }
+}
+
+void dialogue_manager::TouchPressed(const engine::InputActionContext&) {
+    if (dialogueIsPlaying && !onChoices) ContinueStory();
+}
+
+void dialogue_manager::describe(engine::Describe<dialogue_manager>& d) {
+    d.field("dialoguePanel", &dialogue_manager::dialoguePanel)
+        .field("blockadePanel", &dialogue_manager::blockadePanel)
+        .field("dialogueText", &dialogue_manager::dialogueText)
+        .field("displayNameText", &dialogue_manager::displayNameText)
+        .field("portraitAnimator", &dialogue_manager::portraitAnimator)
+        .field("layoutAnimator", &dialogue_manager::layoutAnimator)
+        .field("choices", &dialogue_manager::choices)
+        .field("choicesText", &dialogue_manager::choicesText)
+        .field("dialogueIsPlaying", &dialogue_manager::dialogueIsPlaying)
+        .field("onChoices", &dialogue_manager::onChoices)
+        .field("playerInput", &dialogue_manager::playerInput)
+        .staticField("instance", &dialogue_manager::instance);
+    d.op("EnteringDialogueMode", &dialogue_manager::EnteringDialogueMode)
+        .op("MakeChoice", &dialogue_manager::MakeChoice)
+        .op("TouchPressed", &dialogue_manager::TapFromScene)
+        .op("ContinueStory", &dialogue_manager::ContinueStory);
+}
+
+NOVELA_REGISTER(dialogue_manager)
+
+} // namespace game

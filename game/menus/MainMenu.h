@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/registry/Describe.h"
+
+namespace game {
+
+/// The main menu's buttons: play (the scene after this one in build order) and quit.
+class MainMenu : public engine::Component {
+    NOVELA_COMPONENT(MainMenu)
+public:
+    /// Loads the scene one above this one in build order: the game.
+    void PLayGame();
+    /// Asks the app to quit.
+    void QuitGame();
+
+    static void describe(engine::Describe<MainMenu>& d) {
+        d.op("PLayGame", &MainMenu::PLayGame).op("QuitGame", &MainMenu::QuitGame);
+    }
+};
+
+} // namespace game

@@ -1,0 +1,109 @@
+#include "game/standing/PlayerVariables.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+namespace {
+
+using Wide = std::int64_t;
+
+// A loaded save may hold any 32-bit value, so every step is worked out in 64 bits and only
+// then brought back into range.
+std::int32_t narrow(Wide v) {
+    return std::int32_t(std::clamp<Wide>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+/// One step up, never past the top; a value already above the top comes back to it.
+std::int32_t stepUp(std::int32_t v, std::int32_t top) { return v >= top ? top : v + 1; }
+/// One step down, never past the bottom; a value already below the bottom comes back to it.
+std::int32_t stepDown(std::int32_t v, std::int32_t bottom) { return v > bottom ? v - 1 : bottom; }
+
+void show(engine::SceneObject* o, bool shown) {
+    if (o) o->setShown(shown);
+}
+
+} // namespace
+
+void PlayerVariables::start() {
+    cycle = 1;
+    reputation = 1;
+    money = 200;
+    rating = 10;
+    goodActions = 0;
+    badReputation = find("FinalOculto3");
+    badRating = find("FinalOculto2");
+    badMoney = find("FinalOculto1");
+    background = find("BGLectura");
+    if (badReputation && badRating && badMoney && background)
+        for (auto* screen : {badReputation, badRating, badMoney, background}) screen->setShown(false);
+}
+
+void PlayerVariables::AddReputation() {
+    reputation = stepUp(reputation, 10);
+    VariableCheck();
+}
+
+void PlayerVariables::DecreaseReputation() {
+    reputation = stepDown(reputation, 0);
+    VariableCheck();
+}
+
+void PlayerVariables::AddRating() {
+    rating = stepUp(rating, 10);
+    VariableCheck();
+}
+
+void PlayerVariables::DecreaseRating() {
+    rating = stepDown(rating, 0);
+    VariableCheck();
+}
+
+void PlayerVariables::AddGoodActions() {
+    goodActions = narrow(std::min<Wide>(Wide(goodActions) + 1, 10));
+    VariableCheck();
+}
+
+void PlayerVariables::DecreaseGoodActions() {
+    goodActions = narrow(std::max<Wide>(Wide(goodActions) - 1, -10));
+    VariableCheck();
+}
+
+void PlayerVariables::AddMoney(std::int32_t amount) {
+    if (money >= kMoneyCap) money = kMoneyCap;
+    else if (amount >= 0) money = narrow(std::min<Wide>(Wide(money) + amount, kMoneyCap));
+    VariableCheck();
+}
+
+void PlayerVariables::DecreaseMoney(std::int32_t amount) {
+    money = money > 0 ? narrow(Wide(money) - amount) : 0;
+    VariableCheck();
+}
+
+void PlayerVariables::AddCycle() {
+    if (cycle < kLastDay) {
+        ++cycle;
+        return;
+    }
+    show(bgEndings, true);
+    if (goodActions >= 10) show(goodEnding, true);
+    else if (goodActions >= 3) show(neutralEnding, true);
+    else show(badEnding, true);
+}
+
+void PlayerVariables::VariableCheck() {
+    if (reputation <= 0) showFailure(badReputation);
+    if (money <= 0) showFailure(badMoney);
+    if (rating <= 0) showFailure(badRating);
+}
+
+void PlayerVariables::showFailure(engine::SceneObject* screen) {
+    show(background, true);
+    for (auto* s : {badReputation, badRating, badMoney}) show(s, s == screen);
+}
+
+NOVELA_REGISTER(PlayerVariables)
+
+} // namespace game

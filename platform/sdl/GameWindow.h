@@ -1,0 +1,57 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/EventTranslator.h"
+#include "platform/sdl/Renderer.h"
+
+namespace engine {
+class Engine;
+class Input;
+} // namespace engine
+
+namespace sdlfront {
+
+/// The game's window: resizable, 1280x720 to begin with, the canvas letterboxed into it, desktop
+/// fullscreen on F11 or Alt+Enter. It draws with an accelerated renderer synchronised to the
+/// display, or SDL's software renderer where there is none. Needs a started VideoSession.
+class GameWindow {
+public:
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+
+    GameWindow() = default;
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    /// Opens the window with this title; false with a reason.
+    bool open(const std::string& title, std::string& error);
+    /// Handles every pending SDL event, queueing player input on INPUT (null: input is ignored,
+    /// as when a scenario drives the engine). False once the player closed the window.
+    bool pumpEvents(engine::Input* input);
+    /// Draws the engine's scene and shows it.
+    void present(engine::Engine& engine);
+    /// Switches between a window and desktop fullscreen.
+    void toggleFullscreen();
+    /// Whether the window is minimised or hidden (nothing to show, no vsync to wait on).
+    bool hidden() const;
+    /// From now on F12 writes the next shown frame to PNGFILE (the end-to-end test uses it).
+    void setScreenshotKey(std::string pngFile) { screenshotFile_ = std::move(pngFile); }
+    /// The name of the SDL renderer in use ("opengl", "software", ...).
+    std::string rendererName() const;
+
+private:
+    void updateSizes();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    EventTranslator events_;
+    std::string screenshotFile_;
+    bool screenshotArmed_ = false;
+};
+
+} // namespace sdlfront

@@ -1,0 +1,52 @@
+#pragma once
+#include <SDL.h>
+
+#include <compare>
+#include <string>
+
+#include "platform/sdl/TextureCache.h"
+
+namespace sdlfront {
+
+class FontLibrary;
+
+/// Everything that changes how a label's glyphs are laid out. The colour is not part of it:
+/// labels are rendered white and tinted when drawn, so a colour change or a button tint costs
+/// nothing.
+struct LabelKey {
+    enum class Align { Left, Center, Right };
+    std::string text;
+    int pixelSize = 0;
+    bool bold = false;
+    int wrapWidth = 0; // pixels; 0 breaks lines at newlines only
+    Align align = Align::Center;
+    friend auto operator<=>(const LabelKey&, const LabelKey&) = default;
+};
+
+/// Label textures for one renderer: an unchanged label is rendered once and reused every frame.
+class LabelCache {
+public:
+    using Entry = TextureCache<LabelKey>::Entry;
+
+    LabelCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+    /// The label's texture (white glyphs on transparent), rendered on first use; null when there
+    /// is nothing to draw or rendering failed.
+    const Entry* get(const LabelKey& key);
+    /// Ends a frame, dropping labels that were not drawn for a while.
+    void endFrame() { textures_.endFrame(); }
+    /// Drops every texture.
+    void clear() { textures_.clear(); }
+    /// How many labels are kept.
+    std::size_t size() const { return textures_.size(); }
+    /// How many times a label was rendered anew (tests and benchmarks watch it).
+    int renders() const { return renders_; }
+
+private:
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    TextureCache<LabelKey> textures_;
+    int renders_ = 0;
+};
+
+} // namespace sdlfront

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace sdlfront {
+
+/// Where the game's log goes while it runs: the console (info lines on standard output, errors
+/// on standard error) and FOLDER/novela.log, with the level and the time, one line written
+/// through at a time so nothing is lost when the game dies. The file holds the latest run.
+class LogFile {
+public:
+    static constexpr const char* kFileName = "novela.log";
+
+    /// Attaches the sinks; the console alone when the file cannot be written (and says so).
+    explicit LogFile(const std::string& folder);
+    ~LogFile();
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    /// The log file, or empty when there is none.
+    const std::string& path() const { return path_; }
+
+private:
+    void write(engine::LogLevel level, std::string_view line);
+
+    std::string path_;
+    std::FILE* file_ = nullptr;
+    engine::Log::SinkId sink_ = 0;
+};
+
+} // namespace sdlfront

@@ -1,0 +1,66 @@
+#include "platform/sdl/PictureCache.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+
+namespace sdlfront {
+namespace {
+
+bool isSvg(const std::string& file) { return file.size() >= 4 && file.compare(file.size() - 4, 4, ".svg") == 0; }
+
+} // namespace
+
+SDL_Surface* PictureCache::read(const std::string& file, int width, int height) {
+    if (!isSvg(file)) return IMG_Load(file.c_str());
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    if (!in) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(in, width, height);
+    SDL_RWclose(in);
+    return s;
+}
+
+void PictureCache::failed(const std::string& file) {
+    if (reported_.insert(file).second) engine::Log::error("cannot read the picture " + file + ": " + IMG_GetError());
+}
+
+SDL_Point PictureCache::naturalSize(const std::string& file) {
+    if (auto it = natural_.find(file); it != natural_.end()) return it->second;
+    SDL_Point size{0, 0};
+    if (SDL_Surface* s = read(file, 0, 0)) {
+        size = {s->w, s->h};
+        SDL_FreeSurface(s);
+    } else {
+        failed(file);
+    }
+    natural_[file] = size;
+    return size;
+}
+
+const PictureCache::Entry* PictureCache::get(const std::string& file, int width, int height) {
+    if (width < 1 || height < 1) return nullptr;
+    const bool svg = isSvg(file);
+    const Key key = svg ? Key{file, width, height} : Key{file, 0, 0};
+    if (const Entry* e = textures_.find(key)) return e;
+    if (reported_.count(file)) return nullptr;
+    ++rasters_;
+    SDL_Surface* surface = read(file, svg ? width : 0, svg ? height : 0);
+    if (!surface) {
+        failed(file);
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const int w = surface->w;
+    const int h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        failed(file);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A PNG is scaled to every size it is drawn at; smooth scaling keeps it from looking jagged.
+    if (!svg) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return &textures_.insert(key, texture, w, h);
+}
+
+} // namespace sdlfront

@@ -1,0 +1,47 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "platform/sdl/TextureCache.h"
+
+namespace sdlfront {
+
+/// Picture textures for one renderer. An SVG is rasterised at the pixel size it is drawn, so it
+/// stays sharp at any window size, and again when that size changes; a PNG is read once and
+/// scaled by the renderer.
+class PictureCache {
+public:
+    using Key = std::tuple<std::string, int, int>; // file, pixel width, pixel height (0, 0 for a PNG)
+    using Entry = TextureCache<Key>::Entry;
+
+    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// The texture of FILE for drawing at width x height pixels, made on first use; null when the
+    /// file cannot be read (logged once per file).
+    const Entry* get(const std::string& file, int width, int height);
+    /// The picture's own size in pixels (an SVG's document size), or 0 x 0 when unreadable.
+    SDL_Point naturalSize(const std::string& file);
+    /// Ends a frame, dropping textures that were not drawn for a while.
+    void endFrame() { textures_.endFrame(); }
+    /// Drops every texture.
+    void clear() { textures_.clear(); }
+    std::size_t size() const { return textures_.size(); }
+    /// How many times a picture was read and rasterised (tests and benchmarks watch it).
+    int rasters() const { return rasters_; }
+
+private:
+    SDL_Surface* read(const std::string& file, int width, int height);
+    void failed(const std::string& file);
+
+    SDL_Renderer* renderer_;
+    TextureCache<Key> textures_;
+    std::map<std::string, SDL_Point> natural_;
+    std::set<std::string> reported_;
+    int rasters_ = 0;
+};
+
+} // namespace sdlfront

@@ -1,0 +1,135 @@
+#include "platform/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace sdlfront {
+namespace {
+
+Uint8 channel(float fraction) { return Uint8(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255)); }
+
+// Whole-pixel edges: neighbouring rectangles meet without gaps or overlaps, and a texture drawn
+// at its own size lands on whole pixels, which keeps text crisp.
+SDL_Rect snapped(const engine::Rect& r) {
+    const int x0 = int(std::lround(r.x));
+    const int y0 = int(std::lround(r.y));
+    return {x0, y0, int(std::lround(r.x + r.width)) - x0, int(std::lround(r.y + r.height)) - y0};
+}
+
+// The largest rectangle of the picture's proportions that fits in `r`, centred in it.
+engine::Rect fitted(const engine::Rect& r, SDL_Point natural) {
+    if (natural.x <= 0 || natural.y <= 0) return r;
+    const double k = std::min(r.width / natural.x, r.height / natural.y);
+    const double w = natural.x * k;
+    const double h = natural.y * k;
+    return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
+}
+
+LabelKey::Align alignmentOf(const std::string& name) {
+    if (name == "left") return LabelKey::Align::Left;
+    if (name == "right") return LabelKey::Align::Right;
+    return LabelKey::Align::Center;
+}
+
+} // namespace
+
+std::unique_ptr<Renderer> Renderer::create(SDL_Renderer* target, std::string& error) {
+    std::unique_ptr<Renderer> r(new Renderer(target));
+    if (!r->fonts_.open(error)) return nullptr;
+    return r;
+}
+
+Renderer::Renderer(SDL_Renderer* target) : target_(target), labels_(target, fonts_), pictures_(target) {}
+
+void Renderer::forgetTextures() {
+    labels_.clear();
+    pictures_.clear();
+}
+
+void Renderer::draw(engine::Engine& engine) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    const Letterbox box(w, h);
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    if (engine::Scene* scene = engine.activeScene()) {
+        // A button tints the image it targets, which need not be on its own object.
+        tints_.clear();
+        scene->forEachObject([&](engine::SceneObject& o) {
+            if (!o.visible()) return;
+            if (auto* b = o.getComponent<engine::Button>(); b && b->targetGraphic)
+                tints_[b->targetGraphic] = b->tintFor(engine.ui().stateOf(*b));
+        });
+        // Nothing spills onto the bars.
+        const SDL_Rect clip = snapped(box.viewport());
+        SDL_RenderSetClipRect(target_, &clip);
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+        for (auto& child : scene->root().children()) drawObject(*child, box);
+        SDL_RenderSetClipRect(target_, nullptr);
+    }
+    labels_.endFrame();
+    pictures_.endFrame();
+}
+
+void Renderer::drawObject(const engine::SceneObject& object, const Letterbox& box) {
+    if (!object.shownSelf()) return;
+    if (object.transform().isRect) {
+        const engine::Rect pixels = box.toPixels(object.screenRect());
+        for (auto& c : object.components()) {
+            if (auto* image = dynamic_cast<const engine::Image*>(c.get())) drawImage(*image, pixels);
+            else if (auto* text = dynamic_cast<const engine::Text*>(c.get())) drawText(*text, pixels, box.scale());
+        }
+    }
+    for (auto& child : object.children()) drawObject(*child, box);
+}
+
+void Renderer::drawImage(const engine::Image& image, const engine::Rect& pixels) {
+    engine::Color color = image.color;
+    if (auto it = tints_.find(&image); it != tints_.end()) color = color * it->second;
+    if (color.a <= 0) return;
+    if (!image.sprite) {
+        const SDL_Rect r = snapped(pixels);
+        SDL_SetRenderDrawColor(target_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+        SDL_RenderFillRect(target_, &r);
+        return;
+    }
+    const std::string& file = image.sprite->fullPath();
+    const SDL_Rect r = snapped(image.preserveAspect ? fitted(pixels, pictures_.naturalSize(file)) : pixels);
+    const PictureCache::Entry* e = pictures_.get(file, r.w, r.h);
+    if (!e) return;
+    SDL_SetTextureColorMod(e->texture, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(e->texture, channel(color.a));
+    SDL_RenderCopy(target_, e->texture, nullptr, &r);
+}
+
+void Renderer::drawText(const engine::Text& text, const engine::Rect& pixels, double scale) {
+    if (text.color.a <= 0) return;
+    LabelKey key;
+    key.text = text.text;
+    key.pixelSize = std::max(1, int(std::lround(text.fontSize * scale)));
+    key.bold = text.bold;
+    key.wrapWidth = text.wrap ? std::max(1, int(std::floor(pixels.width))) : 0;
+    key.align = alignmentOf(text.alignment);
+    const LabelCache::Entry* e = labels_.get(key);
+    if (!e) return;
+    double x = pixels.x + (pixels.width - e->width) / 2;
+    if (key.align == LabelKey::Align::Left) x = pixels.x;
+    if (key.align == LabelKey::Align::Right) x = pixels.x + pixels.width - e->width;
+    double y = pixels.y + (pixels.height - e->height) / 2;
+    if (text.verticalAlignment == "top") y = pixels.y;
+    if (text.verticalAlignment == "bottom") y = pixels.y + pixels.height - e->height;
+    const SDL_Rect r{int(std::lround(x)), int(std::lround(y)), e->width, e->height};
+    SDL_SetTextureColorMod(e->texture, channel(text.color.r), channel(text.color.g), channel(text.color.b));
+    SDL_SetTextureAlphaMod(e->texture, channel(text.color.a));
+    SDL_RenderCopy(target_, e->texture, nullptr, &r);
+}
+
+} // namespace sdlfront

@@ -1,0 +1,54 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/LabelCache.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/PictureCache.h"
+
+namespace engine {
+class Engine;
+class Image;
+class SceneObject;
+class Text;
+} // namespace engine
+
+namespace sdlfront {
+
+/// Draws the engine's active scene onto an SDL renderer: the canvas letterboxed into the whole
+/// output, objects in hierarchy order, pictures and labels at the pixel size they cover. The
+/// window, the screenshots and the benchmark all draw through this one class.
+class Renderer {
+public:
+    /// A renderer that draws on TARGET (which the caller keeps); null with a reason when the
+    /// fonts cannot be opened.
+    static std::unique_ptr<Renderer> create(SDL_Renderer* target, std::string& error);
+
+    /// Clears the output and draws the active scene; presenting is the caller's.
+    void draw(engine::Engine& engine);
+    /// Forgets every texture (the device lost them, as a fullscreen switch may do).
+    void forgetTextures();
+
+    SDL_Renderer* target() const { return target_; }
+    const LabelCache& labels() const { return labels_; }
+    const PictureCache& pictures() const { return pictures_; }
+
+private:
+    explicit Renderer(SDL_Renderer* target);
+    void drawObject(const engine::SceneObject& object, const Letterbox& box);
+    void drawImage(const engine::Image& image, const engine::Rect& pixels);
+    void drawText(const engine::Text& text, const engine::Rect& pixels, double scale);
+
+    SDL_Renderer* target_;
+    FontLibrary fonts_;
+    LabelCache labels_;
+    PictureCache pictures_;
+    std::map<const engine::Image*, engine::Color> tints_;
+};
+
+} // namespace sdlfront
