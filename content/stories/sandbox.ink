@@ -1,8 +1,8 @@
 // Historia mínima para probar las herramientas de historias.
-Hola, bienvenida al estudio. #locutor:asistente #portrait:asistente #layout:left
+Hola, bienvenida al estudio. #locutor: Lupita #portrait: asistente #layout: left
 Hoy grabamos el primer episodio.
 * [Empezar ya]
-  ¡Perfecto, a trabajar! #locutor:asistente
+  ¡Perfecto, a trabajar! #locutor: Lupita
 * [Esperar un poco]
-  Como quieras, sin prisa. #locutor:asistente
+  Como quieras, sin prisa. #locutor: Lupita
 - -> END

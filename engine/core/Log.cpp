@@ -59,4 +59,9 @@ int LogCapture::count(std::string_view text) const {
                              [&](const Line& l) { return l.text == text; }));
 }
 
+int LogCapture::countStartingWith(std::string_view prefix) const {
+    return int(std::count_if(lines_.begin(), lines_.end(),
+                             [&](const Line& l) { return std::string_view(l.text).starts_with(prefix); }));
+}
+
 } // namespace engine

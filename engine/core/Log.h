@@ -44,6 +44,8 @@ public:
     bool contains(std::string_view text) const;
     /// How many lines equal text.
     int count(std::string_view text) const;
+    /// How many lines begin with prefix.
+    int countStartingWith(std::string_view prefix) const;
     /// Forgets the lines seen so far.
     void clear() { lines_.clear(); }
 

@@ -157,6 +157,8 @@ void PhaseChange::OnProductionFinish() {
     }
 }
 
+void PhaseChange::PayUp(std::int32_t) {}
+
 void PhaseChange::OnResumeFinish() {
     show(Resume, false);
     show(PauseButton, true);
@@ -236,6 +238,7 @@ void PhaseChange::describe(engine::Describe<PhaseChange>& d) {
         .op("OnScriptingFinish", &PhaseChange::OnScriptingFinish)
         .op("OnCastingFinish", &PhaseChange::OnCastingFinish)
         .op("OnProductionFinish", &PhaseChange::OnProductionFinish)
+        .op("PayUp", &PhaseChange::PayUp)
         .op("OnResumeFinish", &PhaseChange::OnResumeFinish)
         .op("SkipTutorial", &PhaseChange::SkipTutorial)
         .op("RetryButton", &PhaseChange::RetryButton);

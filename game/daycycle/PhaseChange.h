@@ -85,6 +85,9 @@ public:
     void OnCastingFinish();
     /// The music is picked: on to the results (and the end of the tutorial day).
     void OnProductionFinish();
+    /// A pay button: 0 pays the actors, anything else the production. The results panel's
+    /// payments are still to be built: for now this does nothing.
+    void PayUp(std::int32_t var);
     /// The results are closed: on to the day title, the next day and its wait.
     void OnResumeFinish();
     /// Leaves the tutorial intro for the first day's title.

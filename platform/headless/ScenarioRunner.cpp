@@ -312,6 +312,11 @@ void ScenarioRunner::expect(const std::vector<Token>& args) {
         need(args, 2, what == "log" ? "expect log \"LINE\"" : "expect nolog \"LINE\"");
         const int count = log_->count(args[1].text);
         return check(what == "log" ? count > 0 : count == 0, said, std::to_string(count) + " such lines");
+    } else if (what == "logstart") {
+        // An extension: error lines end with a reason worded by a library, so match their start.
+        need(args, 2, "expect logstart \"TEXT\"");
+        const int count = log_->countStartingWith(args[1].text);
+        return check(count > 0, said, std::to_string(count) + " such lines");
     } else if (what == "logcount") {
         need(args, 4, "expect logcount \"LINE\" OP N");
         const int count = log_->count(args[1].text);
