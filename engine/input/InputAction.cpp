@@ -4,8 +4,8 @@
 
 namespace engine {
 
-InputAction::InputAction(std::string name, InputActionMap& map, std::vector<ControlPath> bindings)
-    : name_(std::move(name)), map_(map), bindings_(std::move(bindings)) {}
+InputAction::InputAction(std::string name, std::string id, InputActionMap& map, std::vector<ControlPath> bindings)
+    : name_(std::move(name)), id_(std::move(id)), map_(map), bindings_(std::move(bindings)) {}
 
 void InputAction::disable() {
     if (!enabled_) return;

@@ -13,17 +13,18 @@ class InputActionMap;
 /// A button action of a map: pressing any bound control raises started then performed; releasing
 /// the last held one raises canceled. While one bound control is held, pressing another does not
 /// perform again. A disabled action ignores its controls; disabling it while held cancels it.
-class InputActionMap;
 class InputAction {
 public:
     using CallbackContext = InputActionContext;
     using Subscription = ActionEvent::Subscription;
 
-    InputAction(std::string name, InputActionMap& map, std::vector<ControlPath> bindings);
+    InputAction(std::string name, std::string id, InputActionMap& map, std::vector<ControlPath> bindings);
     InputAction(const InputAction&) = delete;
     InputAction& operator=(const InputAction&) = delete;
 
     const std::string& name() const { return name_; }
+    /// The identifier the text gave the action, or empty.
+    const std::string& id() const { return id_; }
     /// The map that holds this action.
     InputActionMap& map() const { return map_; }
     const std::vector<ControlPath>& bindings() const { return bindings_; }
@@ -57,6 +58,7 @@ private:
     void raise(InputActionPhase phase, const std::string& control, std::optional<Vec2> position);
 
     std::string name_;
+    std::string id_;
     InputActionMap& map_;
     std::vector<ControlPath> bindings_;
     bool enabled_ = false;

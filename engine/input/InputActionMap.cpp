@@ -5,8 +5,8 @@
 
 namespace engine {
 
-InputAction& InputActionMap::addAction(std::string name, std::vector<ControlPath> bindings) {
-    actions_.push_back(std::make_unique<InputAction>(std::move(name), *this, std::move(bindings)));
+InputAction& InputActionMap::addAction(std::string name, std::vector<ControlPath> bindings, std::string id) {
+    actions_.push_back(std::make_unique<InputAction>(std::move(name), std::move(id), *this, std::move(bindings)));
     return *actions_.back();
 }
 
@@ -17,7 +17,7 @@ InputAction& InputActionMap::findAction(const std::string& name) const {
 
 InputAction* InputActionMap::actionNamed(const std::string& name) const {
     for (auto& a : actions_)
-        if (a->name() == name) return a.get();
+        if (a->name() == name || (!a->id().empty() && a->id() == name)) return a.get();
     return nullptr;
 }
 

@@ -12,21 +12,24 @@ class InputActionSet;
 /// A named group of actions that is switched on and off together ("UI", "Player").
 class InputActionMap {
 public:
-    InputActionMap(std::string name, InputActionSet& set) : name_(std::move(name)), set_(set) {}
+    InputActionMap(std::string name, std::string id, InputActionSet& set)
+        : name_(std::move(name)), id_(std::move(id)), set_(set) {}
     InputActionMap(const InputActionMap&) = delete;
     InputActionMap& operator=(const InputActionMap&) = delete;
 
     const std::string& name() const { return name_; }
+    /// The identifier the text gave the map, or empty.
+    const std::string& id() const { return id_; }
     /// The set that holds this map.
     InputActionSet& set() const { return set_; }
     /// The actions in the order the set declares them; the map owns them.
     const std::vector<std::unique_ptr<InputAction>>& actions() const { return actions_; }
     /// Adds an action (disabled) at the end.
-    InputAction& addAction(std::string name, std::vector<ControlPath> bindings);
+    InputAction& addAction(std::string name, std::vector<ControlPath> bindings, std::string id = {});
 
-    /// The action NAME; throws InputActionError naming it when the map has none.
+    /// The action NAME (or with that id); throws InputActionError naming it when the map has none.
     InputAction& findAction(const std::string& name) const;
-    /// The action NAME, or null.
+    /// The action NAME (or with that id), or null.
     InputAction* actionNamed(const std::string& name) const;
 
     /// Enables every action of the map.
@@ -41,6 +44,7 @@ public:
 
 private:
     std::string name_;
+    std::string id_;
     InputActionSet& set_;
     std::vector<std::unique_ptr<InputAction>> actions_;
 };

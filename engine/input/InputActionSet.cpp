@@ -50,15 +50,32 @@ public:
         }
     }
 
+    /// An optional "id" string, kept so that a set written with identifiers reads as it is.
+    std::string idOf(const Json& j, const std::string& where) const {
+        if (!j.contains("id")) return {};
+        if (!j["id"].is_string()) fail(where, "\"id\" must be a string");
+        return j["id"].get<std::string>();
+    }
+
     std::vector<ControlPath> bindings(const Json& j, const std::string& where) const {
+        static const char* kShape = "\"bindings\" must be a list of control paths or {\"path\": ..., \"id\": ...}";
         std::vector<ControlPath> paths;
         if (!j.contains("bindings")) return paths;
         const Json& list = j["bindings"];
-        if (!list.is_array()) fail(where, "\"bindings\" must be a list of control paths");
+        if (!list.is_array()) fail(where, kShape);
         for (auto& b : list) {
-            if (!b.is_string()) fail(where, "\"bindings\" must be a list of control paths");
-            auto path = ControlPath::parse(b.get<std::string>());
-            if (!path) fail(where, "unknown control path \"" + b.get<std::string>() + "\"");
+            std::string text;
+            if (b.is_string()) {
+                text = b.get<std::string>();
+            } else if (b.is_object() && b.contains("path") && b["path"].is_string()) {
+                onlyKeys(b, {"path", "id"}, where);
+                idOf(b, where);
+                text = b["path"].get<std::string>();
+            } else {
+                fail(where, kShape);
+            }
+            auto path = ControlPath::parse(text);
+            if (!path) fail(where, "unknown control path \"" + text + "\"");
             for (const ControlPath& p : paths)
                 if (p.sameControl(*path)) fail(where, "the control " + path->text() + " is bound twice");
             paths.push_back(std::move(*path));
@@ -82,15 +99,19 @@ InputActionSet::InputActionSet(std::string_view json, std::string source) : sour
     const Reader read(source_);
     if (!root.is_object() || !root.contains("maps") || !root["maps"].is_array())
         read.fail("", "expected {\"maps\": [...]}");
-    read.onlyKeys(root, {"maps"}, "");
+    read.onlyKeys(root, {"name", "maps"}, "");
+    if (root.contains("name")) {
+        if (!root["name"].is_string()) read.fail("", "\"name\" must be a string");
+        name_ = root["name"].get<std::string>();
+    }
     for (size_t m = 0; m < root["maps"].size(); ++m) {
         const Json& map = root["maps"][m];
         const std::string mapName = read.nameOf(map, "map " + std::to_string(m), "map");
         const std::string mapWhere = "map " + mapName;
-        read.onlyKeys(map, {"name", "actions"}, mapWhere);
+        read.onlyKeys(map, {"name", "id", "actions"}, mapWhere);
         for (auto& existing : maps_)
             if (existing->name() == mapName) read.fail("", "two maps named " + mapName);
-        maps_.push_back(std::make_unique<InputActionMap>(mapName, *this));
+        maps_.push_back(std::make_unique<InputActionMap>(mapName, read.idOf(map, mapWhere), *this));
         InputActionMap& added = *maps_.back();
         if (!map.contains("actions")) continue;
         if (!map["actions"].is_array()) read.fail(mapWhere, "\"actions\" must be a list");
@@ -98,11 +119,11 @@ InputActionSet::InputActionSet(std::string_view json, std::string source) : sour
             const Json& action = map["actions"][a];
             const std::string actionName = read.nameOf(action, mapWhere + ": action " + std::to_string(a), "action");
             const std::string where = mapWhere + ": action " + actionName;
-            read.onlyKeys(action, {"name", "type", "bindings"}, where);
+            read.onlyKeys(action, {"name", "id", "type", "bindings"}, where);
             if (added.actionNamed(actionName)) read.fail(mapWhere, "two actions named " + actionName);
             if (action.contains("type") && action["type"] != "Button")
                 read.fail(where, "unknown type " + action["type"].dump() + " (only \"Button\" is supported)");
-            added.addAction(actionName, read.bindings(action, where));
+            added.addAction(actionName, read.bindings(action, where), read.idOf(action, where));
         }
     }
 }
@@ -111,18 +132,41 @@ InputActionSet::~InputActionSet() {
     if (dispatcher_) dispatcher_->detach(*this);
 }
 
-InputActionMap& InputActionSet::findMap(const std::string& name) const {
+InputActionMap* InputActionSet::mapNamed(const std::string& name) const {
     for (auto& m : maps_)
-        if (m->name() == name) return *m;
+        if (m->name() == name || (!m->id().empty() && m->id() == name)) return m.get();
+    return nullptr;
+}
+
+InputAction* InputActionSet::actionNamed(const std::string& name) const {
+    if (const size_t slash = name.find('/'); slash != std::string::npos) {
+        InputActionMap* map = mapNamed(name.substr(0, slash));
+        return map ? map->actionNamed(name.substr(slash + 1)) : nullptr;
+    }
+    for (auto& m : maps_)
+        if (InputAction* a = m->actionNamed(name)) return a;
+    return nullptr;
+}
+
+InputActionMap& InputActionSet::findMap(const std::string& name) const {
+    if (InputActionMap* m = mapNamed(name)) return *m;
     throw InputActionError(source_ + ": no action map \"" + name + "\"");
 }
 
 InputAction& InputActionSet::findAction(const std::string& name) const {
     if (const size_t slash = name.find('/'); slash != std::string::npos)
         return findMap(name.substr(0, slash)).findAction(name.substr(slash + 1));
-    for (auto& m : maps_)
-        if (InputAction* a = m->actionNamed(name)) return *a;
+    if (InputAction* a = actionNamed(name)) return *a;
     throw InputActionError(source_ + ": no action \"" + name + "\"");
+}
+
+bool InputActionSet::contains(const InputAction& action) const { return &action.map().set() == this; }
+
+std::vector<InputAction*> InputActionSet::actions() const {
+    std::vector<InputAction*> all;
+    for (auto& m : maps_)
+        for (auto& a : m->actions()) all.push_back(a.get());
+    return all;
 }
 
 void InputActionSet::enable() {

@@ -10,7 +10,7 @@ namespace engine {
 
 class ActionDispatcher;
 
-/// Maps of actions built from JSON text:
+/// Maps of actions built from JSON text (docs/input.md has the whole form):
 ///   {"maps": [{"name": "UI", "actions": [
 ///       {"name": "Tap", "type": "Button", "bindings": ["<Mouse>/leftButton", "<Touchscreen>/Press"]}]}]}
 /// Every action starts disabled. A set hears the devices while an ActionDispatcher (the engine's,
@@ -26,14 +26,23 @@ public:
 
     /// What the set was built from, as messages name it ("input/Dialogue.json").
     const std::string& source() const { return source_; }
+    /// The set's own "name" from the text, or empty.
+    const std::string& name() const { return name_; }
     /// The maps in the order the text declares them; the set owns them.
     const std::vector<std::unique_ptr<InputActionMap>>& maps() const { return maps_; }
 
-    /// The map NAME; throws InputActionError naming it when there is none.
+    /// The map NAME (or with that id); throws InputActionError naming it when there is none.
     InputActionMap& findMap(const std::string& name) const;
-    /// The action "MAP/ACTION", or the first action NAME of any map; throws InputActionError
-    /// naming it when there is none.
+    /// The action "MAP/ACTION", or the first action NAME (or with that id) of any map; throws
+    /// InputActionError naming it when there is none.
     InputAction& findAction(const std::string& name) const;
+    /// The same lookups as findMap and findAction, giving null instead of throwing.
+    InputActionMap* mapNamed(const std::string& name) const;
+    InputAction* actionNamed(const std::string& name) const;
+    /// Whether the action belongs to this set.
+    bool contains(const InputAction& action) const;
+    /// Every action of every map, in the order the text declares them.
+    std::vector<InputAction*> actions() const;
 
     /// Enables every action of every map.
     void enable();
@@ -53,6 +62,7 @@ private:
     friend class ActionDispatcher;
 
     std::string source_;
+    std::string name_;
     std::vector<std::unique_ptr<InputActionMap>> maps_;
     ActionDispatcher* dispatcher_ = nullptr;
 };
