@@ -38,6 +38,14 @@ public:
         return *this;
     }
 
+    /// A constant of the class: it can be read, and writing it is an error.
+    template <class F> Describe& constant(std::string name, const F* value) {
+        info_.fields.push_back(FieldInfo{
+            std::move(name), true, [value](void*) { return FieldCodec<F>::get(*value); },
+            [](void*, const Value&, ValueContext&) { throw FieldError("a constant cannot be written"); }});
+        return *this;
+    }
+
     /// An operation without an argument.
     template <class C>
         requires std::is_base_of_v<C, T>

@@ -113,6 +113,7 @@ void dialogue_manager::ContinueStory() {
 }
 
 void dialogue_manager::DisplayChoices() {
+    if (!currentStory) return;
     const auto& open = currentStory->currentChoices();
     if (open.size() > choices.size())
         engine::Log::info("More Choices Given than UI can support. Please create more in UI or validate number in story uwu");
@@ -190,11 +191,15 @@ void dialogue_manager::describe(engine::Describe<dialogue_manager>& d) {
         .field("dialogueIsPlaying", &dialogue_manager::dialogueIsPlaying)
         .field("onChoices", &dialogue_manager::onChoices)
         .field("playerInput", &dialogue_manager::playerInput)
-        .staticField("instance", &dialogue_manager::instance);
+        .staticField("instance", &dialogue_manager::instance)
+        .constant("LOCUTOR", &dialogue_manager::LOCUTOR)
+        .constant("LAYOUT", &dialogue_manager::LAYOUT)
+        .constant("PORTRAIT", &dialogue_manager::PORTRAIT);
     d.op("EnteringDialogueMode", &dialogue_manager::EnteringDialogueMode)
         .op("MakeChoice", &dialogue_manager::MakeChoice)
         .op("TouchPressed", &dialogue_manager::TapFromScene)
-        .op("ContinueStory", &dialogue_manager::ContinueStory);
+        .op("ContinueStory", &dialogue_manager::ContinueStory)
+        .op("DisplayChoices", &dialogue_manager::DisplayChoices);
 }
 
 NOVELA_REGISTER(dialogue_manager)

@@ -21,9 +21,9 @@ namespace game {
 class dialogue_manager : public engine::Component {
     NOVELA_COMPONENT(dialogue_manager)
 public:
-    static constexpr const char* LOCUTOR = "locutor";
-    static constexpr const char* LAYOUT = "layout";
-    static constexpr const char* PORTRAIT = "portrait";
+    static inline const std::string LOCUTOR = "locutor";
+    static inline const std::string LAYOUT = "layout";
+    static inline const std::string PORTRAIT = "portrait";
 
     engine::SceneObject* dialoguePanel = nullptr;
     engine::SceneObject* blockadePanel = nullptr;
