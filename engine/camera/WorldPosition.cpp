@@ -1,0 +1,14 @@
+#include "engine/camera/WorldPosition.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+Vec2 worldPositionOf(const SceneObject& object) {
+    Vec2 position;
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (!o->transform().isRect) position = position + o->transform().position;
+    return position;
+}
+
+} // namespace engine

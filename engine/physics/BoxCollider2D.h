@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/physics/Collider2D.h"
+#include "engine/registry/Describe.h"
+
+namespace engine {
+
+/// A rectangle of `size` world units centred on its object's world position plus `offset`.
+class BoxCollider2D : public Collider2D {
+    NOVELA_COMPONENT(BoxCollider2D)
+public:
+    Vec2 size{1, 1};
+
+    std::vector<Vec2> worldOutline() const override;
+
+    static void describe(Describe<BoxCollider2D>& d) {
+        d.field("size", &BoxCollider2D::size).field("offset", &BoxCollider2D::offset);
+    }
+};
+
+} // namespace engine
