@@ -23,14 +23,16 @@ bool FontLibrary::open(std::string& error) {
         }
         ttfStarted_ = true;
     }
-    for (const char* file : {kRegularFile, kBoldFile}) {
+    const std::string regularFile = folder_ + "/Lato-Regular.ttf";
+    const std::string boldFile = folder_ + "/Lato-Bold.ttf";
+    for (const std::string& file : {regularFile, boldFile}) {
         if (!std::filesystem::is_regular_file(file)) {
-            error = std::string("the font ") + file + " is missing; install the Debian package fonts-lato";
+            error = "the font " + file + " is missing; install the Debian package fonts-lato";
             return false;
         }
     }
-    if (!regular_) regular_ = TTF_OpenFont(kRegularFile, kOpenSize);
-    if (!bold_) bold_ = TTF_OpenFont(kBoldFile, kOpenSize);
+    if (!regular_) regular_ = TTF_OpenFont(regularFile.c_str(), kOpenSize);
+    if (!bold_) bold_ = TTF_OpenFont(boldFile.c_str(), kOpenSize);
     if (!regular_ || !bold_) {
         error = std::string("cannot open the Lato fonts (package fonts-lato): ") + TTF_GetError();
         return false;

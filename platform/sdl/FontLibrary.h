@@ -10,10 +10,11 @@ namespace sdlfront {
 /// is rendered anew).
 class FontLibrary {
 public:
-    static constexpr const char* kRegularFile = "/usr/share/fonts/truetype/lato/Lato-Regular.ttf";
-    static constexpr const char* kBoldFile = "/usr/share/fonts/truetype/lato/Lato-Bold.ttf";
+    /// Where fonts-lato installs the faces.
+    static constexpr const char* kLatoFolder = "/usr/share/fonts/truetype/lato";
 
-    FontLibrary() = default;
+    /// A library that will read Lato-Regular.ttf and Lato-Bold.ttf from FOLDER.
+    explicit FontLibrary(std::string folder = kLatoFolder) : folder_(std::move(folder)) {}
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -24,6 +25,7 @@ public:
     TTF_Font* font(bool bold, int pixelSize);
 
 private:
+    std::string folder_;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
     int regularSize_ = 0;

@@ -2,7 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/Log.h"
+#include "platform/sdl/SvgSizer.h"
 
 namespace sdlfront {
 namespace {
@@ -13,9 +17,28 @@ bool isSvg(const std::string& file) { return file.size() >= 4 && file.compare(fi
 
 SDL_Surface* PictureCache::read(const std::string& file, int width, int height) {
     if (!isSvg(file)) return IMG_Load(file.c_str());
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    return rasterise(file, width, height);
+}
+
+SDL_Surface* PictureCache::rasterise(const std::string& file, int width, int height) {
+    auto source = svgSources_.find(file);
+    if (source == svgSources_.end()) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            IMG_SetError("cannot open the file");
+            return nullptr;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        source = svgSources_.emplace(file, text.str()).first;
+    }
+    const std::string& document = source->second;
+    const auto sized = width > 0 && height > 0 ? SvgSizer::sized(document, width, height) : std::nullopt;
+    // Without a viewBox the picture keeps its proportions and may come out a pixel short.
+    const std::string& text = sized ? *sized : document;
+    SDL_RWops* in = SDL_RWFromConstMem(text.data(), int(text.size()));
     if (!in) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(in, width, height);
+    SDL_Surface* s = sized ? IMG_LoadSVG_RW(in) : IMG_LoadSizedSVG_RW(in, width, height);
     SDL_RWclose(in);
     return s;
 }
@@ -59,6 +82,7 @@ const PictureCache::Entry* PictureCache::get(const std::string& file, int width,
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // A PNG is scaled to every size it is drawn at; smooth scaling keeps it from looking jagged.
+    // An SVG drawn at its own size is copied pixel for pixel either way.
     if (!svg) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return &textures_.insert(key, texture, w, h);
 }

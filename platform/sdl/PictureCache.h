@@ -10,8 +10,8 @@
 
 namespace sdlfront {
 
-/// Picture textures for one renderer. An SVG is rasterised at the pixel size it is drawn, so it
-/// stays sharp at any window size, and again when that size changes; a PNG is read once and
+/// Picture textures for one renderer. An SVG is rasterised at exactly the pixel size it is drawn,
+/// so it stays sharp at any window size, and again when that size changes; a PNG is read once and
 /// scaled by the renderer.
 class PictureCache {
 public:
@@ -35,11 +35,13 @@ public:
 
 private:
     SDL_Surface* read(const std::string& file, int width, int height);
+    SDL_Surface* rasterise(const std::string& file, int width, int height);
     void failed(const std::string& file);
 
     SDL_Renderer* renderer_;
     TextureCache<Key> textures_;
     std::map<std::string, SDL_Point> natural_;
+    std::map<std::string, std::string> svgSources_; // read once, rewritten for every size
     std::set<std::string> reported_;
     int rasters_ = 0;
 };

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/tests/ContentFolder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/sdl/Renderer.h"
+#include "SoftwareTarget.h"
+
+using engine::InputEvent;
+using sdltest::Rgba;
+using sdltest::sameColour;
+using sdltest::SoftwareTarget;
+
+namespace {
+
+// A dark backdrop, a button, a label and a picture, each where a test can find its pixels.
+const char* kScene = R"({"objects": [
+  {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "components": [{"type": "Canvas"}], "children": [
+    {"name": "Backdrop", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+     "components": [{"type": "Image", "color": "#204060", "raycastTarget": false}]},
+    {"name": "Button", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [100, 100], "size": [400, 200]},
+     "components": [{"type": "Image", "color": "#c08040"}, {"type": "Button"}]},
+    {"name": "Label", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [100, 400], "size": [800, 100]},
+     "components": [{"type": "Text", "text": "Hola", "fontSize": 40, "color": "#ffffff"}]},
+    {"name": "Picture", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [1000, 100], "size": [601, 150]},
+     "components": [{"type": "Image", "sprite": "halves.svg"}]}
+  ]}
+]})";
+
+// Red on the left half, green on the right, with nothing soft in between.
+const char* kHalves = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10" viewBox="0 0 40 10">
+  <rect x="0" y="0" width="20" height="10" fill="#ff0000"/><rect x="20" y="0" width="20" height="10" fill="#00ff00"/>
+</svg>)";
+
+const Rgba kBackdrop{0x20, 0x40, 0x60, 255};
+const Rgba kButton{0xc0, 0x80, 0x40, 255};
+
+Rgba times(Rgba c, double k) { return {int(c.r * k + 0.5), int(c.g * k + 0.5), int(c.b * k + 0.5), 255}; }
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.write("halves.svg", kHalves);
+        engine.setScene(engine::SceneLoader::fromText("test.json", kScene, "Test", 0, engine));
+        std::string error;
+        renderer = sdlfront::Renderer::create(target.renderer(), error);
+        ASSERT_TRUE(renderer) << error;
+    }
+    template <class T> T& component(const char* path) {
+        return *engine.activeScene()->findIncludingHidden(path)->getComponent<T>();
+    }
+    void frame() {
+        engine.frame(1.0 / 60);
+        renderer->draw(engine);
+    }
+    void pointer(InputEvent::Kind kind, engine::Vec2 at) {
+        engine.input().queue({kind, at, ""});
+        frame();
+    }
+
+    enginetest::ContentFolder folder;
+    engine::Engine engine{folder.path()};
+    SoftwareTarget target{1920, 1080};
+    std::unique_ptr<sdlfront::Renderer> renderer;
+};
+
+TEST_F(RendererTest, DrawsEachButtonStateWithItsTint) {
+    const engine::Vec2 on{300, 200}, off{1500, 900};
+    struct Case {
+        const char* state;
+        std::function<void()> reach;
+        Rgba colour;
+    };
+    // A disabled button is see-through: half of the backdrop shows.
+    const double a = 128 / 255.0;
+    const Rgba disabled{int(kButton.r * 0.6 * a + kBackdrop.r * (1 - a) + 0.5),
+                        int(kButton.g * 0.6 * a + kBackdrop.g * (1 - a) + 0.5),
+                        int(kButton.b * 0.6 * a + kBackdrop.b * (1 - a) + 0.5), 255};
+    const Case cases[] = {
+        {"normal", [&] { pointer(InputEvent::Kind::MouseMove, off); }, kButton},
+        {"hover", [&] { pointer(InputEvent::Kind::MouseMove, on); }, times(kButton, 0.92)},
+        {"pressed", [&] { pointer(InputEvent::Kind::MouseDown, on); }, times(kButton, 0.75)},
+        {"released", [&] { pointer(InputEvent::Kind::MouseUp, on); }, times(kButton, 0.92)},
+        {"disabled", [&] { component<engine::Button>("Button").interactable = false; frame(); }, disabled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.reach();
+        EXPECT_TRUE(sameColour(target.pixel(110, 110), c.colour));
+    }
+}
+
+// An SVG is rasterised at the exact size it covers, so its edges stay hard however it is
+// stretched, and drawn again when that size changes.
+TEST_F(RendererTest, PicturesAreRasterisedAtTheirDrawnSize) {
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(1000, 175), {255, 0, 0, 255}));
+    EXPECT_TRUE(sameColour(target.pixel(1299, 175), {255, 0, 0, 255}));
+    EXPECT_TRUE(sameColour(target.pixel(1301, 175), {0, 255, 0, 255}));
+    EXPECT_TRUE(sameColour(target.pixel(1600, 175), {0, 255, 0, 255}));
+    EXPECT_TRUE(sameColour(target.pixel(1601, 175), kBackdrop));
+    EXPECT_EQ(renderer->pictures().rasters(), 1);
+
+    frame();
+    EXPECT_EQ(renderer->pictures().rasters(), 1);
+    engine.activeScene()->findIncludingHidden("Picture")->transform().size = {300, 150};
+    frame();
+    EXPECT_EQ(renderer->pictures().rasters(), 2);
+    EXPECT_TRUE(sameColour(target.pixel(1149, 175), {255, 0, 0, 255}));
+    EXPECT_TRUE(sameColour(target.pixel(1151, 175), {0, 255, 0, 255}));
+}
+
+TEST_F(RendererTest, PreserveAspectFitsThePictureInsideItsRectangle) {
+    component<engine::Image>("Picture").preserveAspect = true;
+    engine.activeScene()->findIncludingHidden("Picture")->transform().size = {400, 400};
+    frame();
+    // 40x10 fitted into 400x400 at (1000, 100): 400x100, from y 250 to 350.
+    EXPECT_TRUE(sameColour(target.pixel(1100, 252), {255, 0, 0, 255}));
+    EXPECT_TRUE(sameColour(target.pixel(1100, 347), {255, 0, 0, 255}));
+    EXPECT_TRUE(sameColour(target.pixel(1100, 246), kBackdrop));
+    EXPECT_TRUE(sameColour(target.pixel(1100, 353), kBackdrop));
+}
+
+TEST_F(RendererTest, PlacesLabelsByTheirAlignment) {
+    struct Case {
+        const char* alignment;
+        const char* vertical;
+        std::function<bool(const sdltest::Ink&)> placed;
+    };
+    // The label's rectangle is x 100..900, y 400..500. Lato keeps a fifth of its line below the
+    // baseline, which "Hola" leaves empty.
+    const Case cases[] = {
+        {"left", "middle", [](auto& i) { return i.minX - 100 < 8 && std::abs((i.minY + i.maxY) / 2 - 450) < 8; }},
+        {"right", "middle", [](auto& i) { return 900 - i.maxX < 8; }},
+        {"center", "middle", [](auto& i) { return std::abs((i.minX + i.maxX) / 2 - 500) < 4; }},
+        {"center", "top", [](auto& i) { return i.minY - 400 < 16; }},
+        {"center", "bottom", [](auto& i) { return 500 - i.maxY <= 20 && i.minY > 450; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.alignment) + " " + c.vertical);
+        auto& text = component<engine::Text>("Label");
+        text.alignment = c.alignment;
+        text.verticalAlignment = c.vertical;
+        frame();
+        const sdltest::Ink ink = target.ink(kBackdrop, 0, 330, 1920, 570);
+        ASSERT_TRUE(ink.any());
+        EXPECT_TRUE(c.placed(ink)) << ink.minX << ".." << ink.maxX << " x " << ink.minY << ".." << ink.maxY;
+    }
+}
+
+TEST_F(RendererTest, WrapsLongLabelsToTheirWidthOnlyWhenAsked) {
+    auto& text = component<engine::Text>("Label");
+    text.text = "¿Dónde está la señora? ¡Qué telenovela más larga y más triste!";
+    engine.activeScene()->findIncludingHidden("Label")->transform().size = {400, 100};
+    frame();
+    const sdltest::Ink wrapped = target.ink(kBackdrop, 0, 330, 1920, 570);
+    EXPECT_LE(wrapped.width(), 400);
+    EXPECT_GT(wrapped.height(), 2 * 40);
+
+    text.wrap = false;
+    frame();
+    const sdltest::Ink line = target.ink(kBackdrop, 0, 330, 1920, 570);
+    EXPECT_GT(line.width(), 800);
+    EXPECT_LT(line.height(), 1.5 * 40);
+}
+
+// Labels are laid out again only when their glyphs would change; a colour is a tint.
+TEST_F(RendererTest, AnUnchangedLabelIsRenderedOnce) {
+    frame();
+    frame();
+    EXPECT_EQ(renderer->labels().renders(), 1);
+    component<engine::Text>("Label").color = {1, 0, 0, 1};
+    frame();
+    EXPECT_EQ(renderer->labels().renders(), 1);
+    EXPECT_TRUE(target.shows({255, 0, 0, 255}, 100, 400, 900, 500));
+    component<engine::Text>("Label").text = "Adiós";
+    frame();
+    EXPECT_EQ(renderer->labels().renders(), 2);
+}
+
+TEST_F(RendererTest, LetterboxesTheCanvasWithBlackBars) {
+    SoftwareTarget square(1000, 1000);
+    std::string error;
+    auto r = sdlfront::Renderer::create(square.renderer(), error);
+    ASSERT_TRUE(r) << error;
+    r->draw(engine);
+    // The canvas is 562.5 pixels high, from y 218.75.
+    EXPECT_TRUE(sameColour(square.pixel(500, 100), {0, 0, 0, 255}));
+    EXPECT_TRUE(sameColour(square.pixel(500, 217), {0, 0, 0, 255}));
+    EXPECT_TRUE(sameColour(square.pixel(900, 221), kBackdrop));
+    EXPECT_TRUE(sameColour(square.pixel(900, 778), kBackdrop));
+    EXPECT_TRUE(sameColour(square.pixel(500, 782), {0, 0, 0, 255}));
+    // And the button is where the canvas puts it: canvas (110, 110) at scale 0.52.
+    EXPECT_TRUE(sameColour(square.pixel(60, 280), kButton));
+}
+
+} // namespace
