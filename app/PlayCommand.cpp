@@ -22,6 +22,9 @@ namespace {
 constexpr double kLongestFrame = 0.1;
 // --frames runs take steps as fixed as the scenario runner's, so their screenshots repeat.
 constexpr double kFixedFrame = 1.0 / 60;
+// Without a refresh to wait for (the software renderer, a virtual display) the loop would spin a
+// whole core; it rests until this much time has passed since the last frame began.
+constexpr double kPacedFrame = 1.0 / 60;
 
 bool dataDirGiven(const AppOptions& options) {
     const char* env = std::getenv("NOVELA_DATA_DIR");
@@ -74,6 +77,8 @@ int play(const AppOptions& options) {
         }
     };
 
+    // Counted runs go as fast as they can: they are for screenshots and measurements.
+    const bool paced = !counted && !window.waitsForRefresh();
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = double(SDL_GetPerformanceFrequency());
     while (window.pumpEvents(&engine.input())) {
@@ -83,8 +88,11 @@ int play(const AppOptions& options) {
         engine.frame(dt);
         if (engine.quitRequested()) break;
         if (counted && --framesLeft == 0) break;
-        // A minimised window has no refresh to wait for; do not spin.
-        if (window.hidden()) SDL_Delay(15);
+        // A minimised window has no refresh to wait for either.
+        if (paced || window.hidden()) {
+            const double spent = double(SDL_GetPerformanceCounter() - now) / ticks;
+            SDL_Delay(Uint32(std::max(1.0, (kPacedFrame - spent) * 1000)));
+        }
     }
     engine.renderPhase = nullptr;
     if (screenshotFailed) {

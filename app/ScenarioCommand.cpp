@@ -1,9 +1,12 @@
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "app/AppOptions.h"
 #include "app/Commands.h"
 #include "platform/headless/ScenarioRunner.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/WatchWindow.h"
 
 int runScenarioCommand(const std::vector<std::string>& args) {
     std::string error;
@@ -21,6 +24,18 @@ int runScenarioCommand(const std::vector<std::string>& args) {
     headless::ScenarioOptions scenario;
     scenario.contentDir = options->resolvedContentDir();
     scenario.seed = options->seed;
+    // Screenshots draw with SDL's software renderer on a surface of their own, so they need no
+    // display and look the same with or without the watch window.
+    scenario.screenshot = sdlfront::writeScreenshot;
+    std::unique_ptr<sdlfront::WatchWindow> watch;
+    if (options->window) {
+        watch = std::make_unique<sdlfront::WatchWindow>();
+        if (!watch->open(error)) {
+            std::fprintf(stderr, "novela scenario: %s\n", error.c_str());
+            return 2;
+        }
+        scenario.afterFrame = [&watch](engine::Engine& engine) { watch->present(engine); };
+    }
     headless::ScenarioRunner runner(std::move(scenario), std::cout);
     for (const auto& file : options->files) runner.runFile(file);
     runner.printSummary();

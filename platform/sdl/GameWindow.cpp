@@ -90,4 +90,9 @@ std::string GameWindow::rendererName() const {
     return info.name;
 }
 
+bool GameWindow::waitsForRefresh() const {
+    SDL_RendererInfo info{};
+    return sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
 } // namespace sdlfront

@@ -42,6 +42,9 @@ public:
     void setScreenshotKey(std::string pngFile) { screenshotFile_ = std::move(pngFile); }
     /// The name of the SDL renderer in use ("opengl", "software", ...).
     std::string rendererName() const;
+    /// Whether presenting waits for the display's refresh; when it does not, the caller paces
+    /// the frames itself.
+    bool waitsForRefresh() const;
 
 private:
     void updateSizes();

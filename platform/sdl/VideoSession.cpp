@@ -9,7 +9,7 @@ namespace sdlfront {
 namespace {
 
 const char* const kNoDisplay =
-    "; set DISPLAY to a running X display, or SDL_VIDEODRIVER=offscreen to run without one";
+    "; set DISPLAY to a running X display, run it under xvfb-run, or set SDL_VIDEODRIVER=offscreen";
 
 bool set(const char* variable) {
     const char* v = SDL_getenv(variable);
