@@ -1,14 +1,16 @@
 VAR coins = 2
+VAR rounds = 0
 -> hub
 
 === hub ===
-The hub. Round {hub}.
+~ rounds++
+The hub. Round {rounds}, hub seen {hub} times.
 * Once-only choice
   You took the once-only one.
   -> hub
 + Sticky choice
   Sticky again.
-  {hub > 4: -> leave}
+  {rounds > 4: -> leave}
   -> hub
 * {coins > 1} Conditional on coins
   ~ coins = coins - 1

@@ -1,5 +1,7 @@
+VAR laps = 0
 -> loop
 === loop ===
+~ laps++
 Stopping: {one|two|three}.
 Cycle: {&red|green|blue}.
 Once: {!first|second}.
@@ -20,7 +22,7 @@ Empty parts: {|filled|}.
 - Shuffle block two.
 - Shuffle block three.
 }
-{ loop < 8:
+{ laps < 8:
   + [Loop again] -> loop
 }
 + [Finish] -> END
