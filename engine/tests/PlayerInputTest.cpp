@@ -40,10 +40,11 @@ protected:
         engine.frame(1.0 / 60);
     }
 
+    // Declared first: unloading the scene at the end cancels a held action, which still writes here.
+    std::vector<std::string> seen;
     enginetest::ContentFolder folder;
     Engine engine{folder.path()};
     PlayerInput* runner = nullptr;
-    std::vector<std::string> seen;
 };
 
 TEST_F(PlayerInputs, EachComponentOwnsAnEnabledSetFromTheFile) {
