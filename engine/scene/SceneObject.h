@@ -78,4 +78,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
 };
 
+/// Shows or hides an object that the scene may lack: game components skip the steps whose
+/// object a lookup did not find.
+inline void setShownIfThere(SceneObject* object, bool shown) {
+    if (object) object->setShown(shown);
+}
+
 } // namespace engine

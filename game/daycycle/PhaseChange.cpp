@@ -9,9 +9,7 @@
 namespace game {
 namespace {
 
-void show(engine::SceneObject* o, bool shown) {
-    if (o) o->setShown(shown);
-}
+using engine::setShownIfThere;
 
 void write(engine::Text* label, const std::string& text) {
     if (label) label->text = text;
@@ -44,23 +42,23 @@ void PhaseChange::start() {
     payUp1 = lookUp("PayUP1");
     payUp2 = lookUp("PayUP2");
 
-    show(ProductionMinigame, false);
-    show(CastingMinigame, false);
-    show(ScriptingMinigame, false);
-    show(Resume, false);
+    setShownIfThere(ProductionMinigame, false);
+    setShownIfThere(CastingMinigame, false);
+    setShownIfThere(ScriptingMinigame, false);
+    setShownIfThere(Resume, false);
 
     Tutorial = lookUp("Tutorial");
     Oficina_Tutorial = lookUp("Oficina_Tutorial");
     Oficina_Telefono = lookUp("Oficina_Telefono");
-    show(Oficina_Tutorial, false);
-    show(Oficina_Telefono, false);
+    setShownIfThere(Oficina_Tutorial, false);
+    setShownIfThere(Oficina_Telefono, false);
 
     goodConversations = {fanCallGood1, fanCallGood2};
     badConversations = {fanCallBad1, fanCallBad2, corruption1, corruption2};
 
-    show(Day, false);
+    setShownIfThere(Day, false);
     onTutorial = true;
-    show(Tutorial, true);
+    setShownIfThere(Tutorial, true);
     startRoutine(Wait5Tutorial());
 }
 
@@ -74,15 +72,15 @@ void PhaseChange::update() {
 
 engine::Routine PhaseChange::Wait5Tutorial() {
     co_await engine::waitRealSeconds(kDayWait);
-    show(Oficina_Tutorial, true);
-    show(Tutorial, false);
+    setShownIfThere(Oficina_Tutorial, true);
+    setShownIfThere(Tutorial, false);
     play(tutorialInicio);
 }
 
 engine::Routine PhaseChange::Wait5() {
     co_await engine::waitRealSeconds(kDayWait);
-    show(Day, false);
-    show(Oficina_Telefono, true);
+    setShownIfThere(Day, false);
+    setShownIfThere(Oficina_Telefono, true);
     play(thePhoneIsRinging);
 }
 
@@ -97,23 +95,23 @@ void PhaseChange::OnDayFinish() { startRoutine(Wait5()); }
 
 void PhaseChange::onComputer_Tutorial_clicked() {
     engine::Log::info("Computer clicked");
-    show(ScriptingMinigame, true);
-    show(Oficina_Tutorial, false);
+    setShownIfThere(ScriptingMinigame, true);
+    setShownIfThere(Oficina_Tutorial, false);
     if (FC) FC->ResetBoard();
     play(tutorialScripting);
 }
 
 void PhaseChange::onComputer_clicked() {
     engine::Log::info("Computer clicked");
-    show(ScriptingMinigame, true);
-    show(Oficina_Telefono, false);
+    setShownIfThere(ScriptingMinigame, true);
+    setShownIfThere(Oficina_Telefono, false);
     if (FC) FC->ResetBoard();
 }
 
 void PhaseChange::onPhoneHanged() {
     engine::Log::info("Phone Answered");
-    show(ScriptingMinigame, true);
-    show(Oficina_Telefono, false);
+    setShownIfThere(ScriptingMinigame, true);
+    setShownIfThere(Oficina_Telefono, false);
     if (FC) FC->ResetBoard();
 }
 
@@ -125,31 +123,31 @@ void PhaseChange::onPhoneAnswered() {
 }
 
 void PhaseChange::OnScriptingFinish() {
-    show(ScriptingMinigame, false);
-    show(CastingMinigame, true);
+    setShownIfThere(ScriptingMinigame, false);
+    setShownIfThere(CastingMinigame, true);
     if (castMinigame) castMinigame->CastMinigameStart();
     if (onTutorial) play(tutorialCasting);
     if (shop) shop->ChangeImage();
 }
 
 void PhaseChange::OnCastingFinish() {
-    show(CastingMinigame, false);
-    show(ProductionMinigame, true);
-    show(Music, false);
+    setShownIfThere(CastingMinigame, false);
+    setShownIfThere(ProductionMinigame, true);
+    setShownIfThere(Music, false);
     if (shop) shop->PrepareOptions();
-    show(Production, true);
+    setShownIfThere(Production, true);
     if (production) production->ResetSelection();
-    show(AceptBtn, true);
+    setShownIfThere(AceptBtn, true);
     if (onTutorial) play(tutorialProduction);
 }
 
 void PhaseChange::OnProductionFinish() {
     // The day's figures and payments come with the results panel; this opens it.
-    show(payUp1, true);
-    show(payUp2, true);
-    show(ProductionMinigame, false);
-    show(PauseButton, false);
-    show(Resume, true);
+    setShownIfThere(payUp1, true);
+    setShownIfThere(payUp2, true);
+    setShownIfThere(ProductionMinigame, false);
+    setShownIfThere(PauseButton, false);
+    setShownIfThere(Resume, true);
     if (onTutorial) {
         play(tutorialStandby);
         onTutorial = false;
@@ -160,9 +158,9 @@ void PhaseChange::OnProductionFinish() {
 void PhaseChange::PayUp(std::int32_t) {}
 
 void PhaseChange::OnResumeFinish() {
-    show(Resume, false);
-    show(PauseButton, true);
-    show(Day, true);
+    setShownIfThere(Resume, false);
+    setShownIfThere(PauseButton, true);
+    setShownIfThere(Day, true);
     if (playerVariables) playerVariables->AddCycle();
     menosdos = -2;
     startRoutine(Wait5());
@@ -171,8 +169,8 @@ void PhaseChange::OnResumeFinish() {
 void PhaseChange::SkipTutorial() {
     stopAllRoutines();
     onTutorial = false;
-    show(Tutorial, false);
-    show(Day, true);
+    setShownIfThere(Tutorial, false);
+    setShownIfThere(Day, true);
     startRoutine(Wait5());
 }
 

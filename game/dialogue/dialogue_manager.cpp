@@ -10,9 +10,7 @@ namespace {
 
 constexpr double kCloseDelay = 0.2;
 
-void show(engine::SceneObject* o, bool shown) {
-    if (o) o->setShown(shown);
-}
+using engine::setShownIfThere;
 
 std::string trimmed(const std::string& s) {
     const size_t b = s.find_first_not_of(" \t\r\n");
@@ -63,8 +61,8 @@ void dialogue_manager::onDisable() {
 
 void dialogue_manager::start() {
     dialogueIsPlaying = false;
-    show(dialoguePanel, false);
-    show(blockadePanel, false);
+    setShownIfThere(dialoguePanel, false);
+    setShownIfThere(blockadePanel, false);
     layoutAnimator = dialoguePanel ? dialoguePanel->getComponent<engine::Animator>() : nullptr;
     choicesText.assign(choices.size(), nullptr);
     for (size_t i = 0; i < choices.size(); ++i)
@@ -88,8 +86,8 @@ void dialogue_manager::EnteringDialogueMode(std::shared_ptr<engine::TextAsset> s
     }
     ++storyGeneration_;
     dialogueIsPlaying = true;
-    show(dialoguePanel, true);
-    show(blockadePanel, true);
+    setShownIfThere(dialoguePanel, true);
+    setShownIfThere(blockadePanel, true);
     ContinueStory();
 }
 
@@ -119,12 +117,12 @@ void dialogue_manager::DisplayChoices() {
         engine::Log::info("More Choices Given than UI can support. Please create more in UI or validate number in story uwu");
     size_t i = 0;
     for (; i < open.size() && i < choices.size(); ++i) {
-        show(choices[i], true);
+        setShownIfThere(choices[i], true);
         if (choicesText[i]) choicesText[i]->text = open[i].text;
     }
     // Choices on screen hold taps back; a line without any lets them through again.
     onChoices = i > 0;
-    for (size_t j = i; j < choices.size(); ++j) show(choices[j], false);
+    for (size_t j = i; j < choices.size(); ++j) setShownIfThere(choices[j], false);
     startRoutine(SelectFirstChoice());
 }
 
@@ -160,8 +158,8 @@ engine::Routine dialogue_manager::ExitDialogueMode() {
     // A story entered while this close waited keeps the panel.
     if (generation != storyGeneration_) co_return;
     dialogueIsPlaying = false;
-    show(dialoguePanel, false);
-    show(blockadePanel, false);
+    setShownIfThere(dialoguePanel, false);
+    setShownIfThere(blockadePanel, false);
     if (dialogueText) dialogueText->text = "Fin";
 }
 

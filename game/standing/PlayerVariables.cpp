@@ -21,9 +21,7 @@ std::int32_t stepUp(std::int32_t v, std::int32_t top) { return v >= top ? top : 
 /// One step down, never past the bottom; a value already below the bottom comes back to it.
 std::int32_t stepDown(std::int32_t v, std::int32_t bottom) { return v > bottom ? v - 1 : bottom; }
 
-void show(engine::SceneObject* o, bool shown) {
-    if (o) o->setShown(shown);
-}
+using engine::setShownIfThere;
 
 } // namespace
 
@@ -87,10 +85,10 @@ void PlayerVariables::AddCycle() {
         ++cycle;
         return;
     }
-    show(bgEndings, true);
-    if (goodActions >= 10) show(goodEnding, true);
-    else if (goodActions >= 3) show(neutralEnding, true);
-    else show(badEnding, true);
+    setShownIfThere(bgEndings, true);
+    if (goodActions >= 10) setShownIfThere(goodEnding, true);
+    else if (goodActions >= 3) setShownIfThere(neutralEnding, true);
+    else setShownIfThere(badEnding, true);
 }
 
 void PlayerVariables::VariableCheck() {
@@ -100,8 +98,8 @@ void PlayerVariables::VariableCheck() {
 }
 
 void PlayerVariables::showFailure(engine::SceneObject* screen) {
-    show(background, true);
-    for (auto* s : {badReputation, badRating, badMoney}) show(s, s == screen);
+    setShownIfThere(background, true);
+    for (auto* s : {badReputation, badRating, badMoney}) setShownIfThere(s, s == screen);
 }
 
 NOVELA_REGISTER(PlayerVariables)
