@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The game in a real window on a virtual X display: xdotool clicks the Sandbox's add button where
+# the window shows it, and the game's own screenshots (F12, armed by NOVELA_TEST_SCREENSHOT) show
+# the counter label changed. Every wait has a deadline, so a hang fails instead of blocking CI.
+set -euo pipefail
+novela=$1 probe=$2 work=$3
+rm -rf "$work" && mkdir -p "$work"
+
+pids=()
+cleanup() {
+  # The game first, so it does not outlive its display.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number and writes it to the descriptor once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+NOVELA_TEST_SCREENSHOT="$work/frame.png" "$novela" --scene Sandbox --data-dir "$work/data" --seed 1 \
+  >"$work/novela.out" 2>&1 &
+game=$!
+pids+=("$game")
+
+fail() {
+  echo "$1"
+  echo "--- focus: $(xdotool getwindowfocus 2>&1), game running: $(kill -0 "$game" 2>/dev/null && echo yes || echo no)"
+  echo "--- game output:"
+  cat "$work/novela.out"
+  exit 1
+}
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Novela$' | head -n1) || fail "no game window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window $window at $X,$Y, $WIDTH x $HEIGHT"
+
+shots() { grep -c "^Screenshot: " "$work/novela.out" || true; }
+
+# Writes the next frame the game shows to NAME.png, through the game's own screenshot key. The
+# key is pressed again if the game has not answered within a few seconds.
+shoot() {
+  local before
+  before=$(shots)
+  for _ in 1 2 3; do
+    xdotool key F12
+    for _ in $(seq 50); do
+      [ "$(shots)" -gt "$before" ] && break 2
+      sleep 0.1
+    done
+    echo "no screenshot yet; pressing F12 again"
+  done
+  [ "$(shots)" -gt "$before" ] || fail "no screenshot"
+  mv "$work/frame.png" "$work/$1.png"
+}
+
+# Keys go to the window under the pointer when no window manager gives out focus.
+xdotool mousemove --window "$window" 2 2
+xdotool windowfocus "$window" 2>/dev/null || true
+sleep 0.5
+shoot before
+
+read -r x y < <("$probe" click-point Sandbox AddButton "$WIDTH" "$HEIGHT")
+echo "clicking the add button at $x,$y"
+xdotool mousemove --window "$window" "$x" "$y" click 1
+sleep 0.5
+shoot after
+
+"$probe" region-differs Sandbox Counter "$work/before.png" "$work/after.png" || fail "the counter did not change"
+
+# Closing the window ends the game cleanly.
+kill -TERM "$game"
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the game did not quit"
+wait "$game" || fail "the game exited with status $?"
+echo "ok"
