@@ -57,6 +57,13 @@ void Renderer::draw(engine::Engine& engine) {
     int h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
     const Letterbox box(w, h);
+    if (w != output_.x || h != output_.y) {
+        if (output_.x != 0 || output_.y != 0) framesSinceResize_ = 0; // the first frame has no old size
+        output_ = {w, h};
+    } else if (framesSinceResize_ < kSettleFrames) {
+        ++framesSinceResize_;
+    }
+    pictures_.holdRasters(framesSinceResize_ < kSettleFrames);
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
@@ -71,7 +78,6 @@ void Renderer::draw(engine::Engine& engine) {
         // Nothing spills onto the bars.
         const SDL_Rect clip = snapped(box.viewport());
         SDL_RenderSetClipRect(target_, &clip);
-        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
         for (auto& child : scene->root().children()) drawObject(*child, box);
         SDL_RenderSetClipRect(target_, nullptr);
     }
@@ -97,7 +103,11 @@ void Renderer::drawImage(const engine::Image& image, const engine::Rect& pixels)
     if (color.a <= 0) return;
     if (!image.sprite) {
         const SDL_Rect r = snapped(pixels);
-        SDL_SetRenderDrawColor(target_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+        const Uint8 alpha = channel(color.a);
+        // An opaque fill is a plain copy; the software renderer blends every pixel otherwise, which
+        // made a full-screen backdrop half the cost of a frame.
+        SDL_SetRenderDrawBlendMode(target_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(target_, channel(color.r), channel(color.g), channel(color.b), alpha);
         SDL_RenderFillRect(target_, &r);
         return;
     }

@@ -21,8 +21,10 @@ class Text;
 namespace sdlfront {
 
 /// Draws the engine's active scene onto an SDL renderer: the canvas letterboxed into the whole
-/// output, objects in hierarchy order, pictures and labels at the pixel size they cover. The
-/// window, the screenshots and the benchmark all draw through this one class.
+/// output, objects in hierarchy order, pictures and labels at the pixel size they cover. While
+/// the output is being resized, pictures are stretched from their last size and rasterised anew
+/// once the size holds still for a few frames. The window, the screenshots and the benchmark
+/// all draw through this one class.
 class Renderer {
 public:
     /// A renderer that draws on TARGET (which the caller keeps); null with a reason when the
@@ -39,6 +41,10 @@ public:
     const PictureCache& pictures() const { return pictures_; }
 
 private:
+    // How long the output must keep its size before pictures are rasterised for it (a tenth of a
+    // second at 60 frames a second: long enough to span the frames of a window being dragged).
+    static constexpr int kSettleFrames = 6;
+
     explicit Renderer(SDL_Renderer* target);
     void drawObject(const engine::SceneObject& object, const Letterbox& box);
     void drawImage(const engine::Image& image, const engine::Rect& pixels);
@@ -49,6 +55,8 @@ private:
     LabelCache labels_;
     PictureCache pictures_;
     std::map<const engine::Image*, engine::Color> tints_;
+    SDL_Point output_{0, 0};
+    int framesSinceResize_ = kSettleFrames;
 };
 
 } // namespace sdlfront

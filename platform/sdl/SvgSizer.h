@@ -5,16 +5,23 @@
 
 namespace sdlfront {
 
-/// Rewrites an SVG document so that SDL_image rasterises it at an exact pixel size. SDL_image
-/// only scales an SVG uniformly and rounds the result up, so a picture drawn at 267x73 would
-/// come out a pixel off and be stretched by the renderer, which blurs it; giving the root
-/// element the drawn size and preserveAspectRatio="none" makes nanosvg map the viewBox onto
-/// exactly that many pixels.
+/// Reads and rewrites the size of an SVG document's root element. SDL_image only scales an SVG
+/// uniformly and rounds the result up, so a picture drawn at 267x73 would come out a pixel off
+/// and be stretched by the renderer, which blurs it; giving the root element the drawn size and
+/// preserveAspectRatio="none" makes nanosvg map the viewBox onto exactly that many pixels.
 class SvgSizer {
 public:
+    struct Size {
+        double width = 0;
+        double height = 0;
+    };
+
     /// DOCUMENT with its root element set to WIDTH x HEIGHT pixels, or nothing when the root
     /// has no viewBox (without one the size cannot be changed) or cannot be found.
     static std::optional<std::string> sized(std::string_view document, int width, int height);
+    /// The size the root element declares in pixels (its width and height, else its viewBox),
+    /// read without rasterising; nothing when it declares none in plain pixels.
+    static std::optional<Size> declaredSize(std::string_view document);
 };
 
 } // namespace sdlfront

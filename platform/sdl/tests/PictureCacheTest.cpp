@@ -54,6 +54,27 @@ TEST_F(PictureCacheTest, RasterisesAgainOnlyWhenTheDrawnSizeChanges) {
     EXPECT_EQ(pictures.rasters(), 2);
 }
 
+// While the window is being resized a picture is stretched from its last texture, and
+// rasterised for the size it settles at once the hold is lifted.
+TEST_F(PictureCacheTest, HeldRastersStretchTheLatestTexture) {
+    pictures.get(file("card.svg"), 267, 73);
+    pictures.holdRasters(true);
+    const PictureCache::Entry* held = pictures.get(file("card.svg"), 300, 82);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->width, 267);
+    EXPECT_EQ(pictures.rasters(), 1);
+    // A picture never drawn before has nothing to stretch.
+    folder.write("other.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10"/>)");
+    EXPECT_TRUE(pictures.get(file("other.svg"), 20, 20));
+    EXPECT_EQ(pictures.rasters(), 2);
+
+    pictures.holdRasters(false);
+    const PictureCache::Entry* settled = pictures.get(file("card.svg"), 300, 82);
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(settled->width, 300);
+    EXPECT_EQ(pictures.rasters(), 3);
+}
+
 TEST_F(PictureCacheTest, ReadsAPngOnceForEverySize) {
     const PictureCache::Entry* e = pictures.get(file("dot.png"), 100, 100);
     ASSERT_TRUE(e);

@@ -28,3 +28,29 @@ TEST(SvgSizer, LeavesDocumentsItCannotResize) {
     };
     for (auto [what, doc] : cases) EXPECT_FALSE(SvgSizer::sized(doc, 5, 5)) << what;
 }
+
+TEST(SvgSizer, ReadsTheDeclaredSizeWithoutRasterising) {
+    struct Case {
+        const char* what;
+        const char* doc;
+        double width, height; // 0: no size declared in pixels
+    };
+    const Case cases[] = {
+        {"width and height", R"(<svg width="1920" height="1080" viewBox="0 0 960 540"/>)", 1920, 1080},
+        {"in px", R"(<svg width="80px" height=" 40px " viewBox="0 0 1 1"/>)", 80, 40},
+        {"viewBox only", R"(<svg viewBox="0, 0, 400.5 110"/>)", 400.5, 110},
+        {"percentages", R"(<svg width="100%" height="100%" viewBox="0 0 4 4"/>)", 0, 0},
+        {"nothing", R"(<svg><rect/></svg>)", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto size = SvgSizer::declaredSize(c.doc);
+        if (c.width == 0) {
+            EXPECT_FALSE(size);
+            continue;
+        }
+        ASSERT_TRUE(size);
+        EXPECT_DOUBLE_EQ(size->width, c.width);
+        EXPECT_DOUBLE_EQ(size->height, c.height);
+    }
+}
