@@ -8,6 +8,8 @@
 //       succeeds when FILE shows PATH's image colour just inside its top-left corner
 //   screenshot_probe region-differs SCENE PATH BEFORE.png AFTER.png
 //       succeeds when PATH's rectangle looks different in the two files
+//   screenshot_probe letterboxed FILE.png WIDTH HEIGHT
+//       succeeds when FILE is WIDTH x HEIGHT, black on the bars and drawn inside the canvas
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -108,6 +110,32 @@ int regionDiffers(const SceneLayout& layout, const std::string& before, const st
     return changed > 0 ? 0 : 1;
 }
 
+int letterboxed(const std::string& file, int width, int height) {
+    Surface shot = readPng(file);
+    if (shot->w != width || shot->h != height) {
+        std::fprintf(stderr, "screenshot_probe: %s is %dx%d, wanted %dx%d\n", file.c_str(), shot->w, shot->h, width, height);
+        return 1;
+    }
+    const engine::Rect v = sdlfront::Letterbox(width, height).viewport();
+    auto black = [&](double x, double y) {
+        const SDL_Color c = pixel(shot.get(), int(x), int(y));
+        return c.r == 0 && c.g == 0 && c.b == 0;
+    };
+    // The middle of each bar, and just inside the canvas beside it.
+    const bool sideBars = v.x >= 2;
+    const double barX = sideBars ? v.x / 2 : width / 2.0, barY = sideBars ? height / 2.0 : v.y / 2;
+    const double inX = sideBars ? v.x + 2 : width / 2.0, inY = sideBars ? height / 2.0 : v.y + 2;
+    if (!black(barX, barY) || !black(width - 1 - barX, height - 1 - barY)) {
+        std::fprintf(stderr, "screenshot_probe: the bars of %s are not black\n", file.c_str());
+        return 1;
+    }
+    if (black(inX, inY) || black(width - 1 - inX, height - 1 - inY)) {
+        std::fprintf(stderr, "screenshot_probe: the canvas of %s does not reach its edges\n", file.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +143,7 @@ int main(int argc, char** argv) {
     if (command == "click-point" && argc == 6) return clickPoint(SceneLayout(argv[2], argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     if (command == "shows-own-colour" && argc == 5) return showsOwnColour(SceneLayout(argv[2], argv[3]), argv[4]);
     if (command == "region-differs" && argc == 6) return regionDiffers(SceneLayout(argv[2], argv[3]), argv[4], argv[5]);
-    fail("usage: click-point SCENE PATH WIDTH HEIGHT | shows-own-colour SCENE PATH FILE | "
+    if (command == "letterboxed" && argc == 5) return letterboxed(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    fail("usage: letterboxed FILE WIDTH HEIGHT | click-point SCENE PATH WIDTH HEIGHT | shows-own-colour SCENE PATH FILE | "
          "region-differs SCENE PATH BEFORE AFTER");
 }

@@ -1,26 +1,14 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual X display: xdotool clicks the Sandbox's add button where
 # the window shows it, and the game's own screenshots (F12, armed by NOVELA_TEST_SCREENSHOT) show
-# the counter label changed. Every wait has a deadline, so a hang fails instead of blocking CI.
+# the counter label changed; then again in a square window, which letterboxes the canvas. Every
+# wait has a deadline, so a hang fails instead of blocking CI.
 set -euo pipefail
 novela=$1 probe=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
 
-pids=()
-cleanup() {
-  # The game first, so it does not outlive its display.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number and writes it to the descriptor once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display "$work"
 
 NOVELA_TEST_SCREENSHOT="$work/frame.png" "$novela" --scene Sandbox --data-dir "$work/data" --seed 1 \
   >"$work/novela.out" 2>&1 &
@@ -71,6 +59,24 @@ sleep 0.5
 shoot after
 
 "$probe" region-differs Sandbox Counter "$work/before.png" "$work/after.png" || fail "the counter did not change"
+
+# A square window letterboxes the canvas, and a click still lands on the button it shows.
+xdotool windowsize "$window" 900 900
+for _ in $(seq 50); do
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" = 900 ] && [ "$HEIGHT" = 900 ] && break
+  sleep 0.1
+done
+sleep 0.5
+shoot resized
+"$probe" letterboxed "$work/resized.png" 900 900 || fail "the square window is not letterboxed"
+read -r x y < <("$probe" click-point Sandbox AddButton 900 900)
+echo "clicking the add button at $x,$y"
+xdotool mousemove --window "$window" "$x" "$y" click 1
+sleep 0.5
+shoot clicked-resized
+"$probe" region-differs Sandbox Counter "$work/resized.png" "$work/clicked-resized.png" ||
+  fail "the counter did not change in the square window"
 
 # Closing the window ends the game cleanly.
 kill -TERM "$game"

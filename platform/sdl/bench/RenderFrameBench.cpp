@@ -1,0 +1,79 @@
+// What one frame costs the SDL front end when drawn with the software renderer at the full
+// 1920x1080 canvas (the slowest way the game ever draws: CI, screenshots, machines without a GPU).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/Renderer.h"
+
+namespace {
+
+struct SoftwareCanvas {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    ~SoftwareCanvas() {
+        SDL_DestroyRenderer(target);
+        SDL_FreeSurface(surface);
+    }
+};
+
+std::unique_ptr<engine::Engine> sandbox() {
+    auto engine = std::make_unique<engine::Engine>(NOVELA_CONTENT);
+    engine->loadSceneNow(engine->sceneIndex("Sandbox"));
+    engine->frame(1.0 / 60);
+    return engine;
+}
+
+// A steady frame: every label and picture comes from the caches.
+void BM_SandboxFrame(benchmark::State& state) {
+    SoftwareCanvas canvas;
+    auto engine = sandbox();
+    std::string error;
+    {
+        auto renderer = sdlfront::Renderer::create(canvas.target, error);
+        if (!renderer) return state.SkipWithError(error.c_str());
+        renderer->draw(*engine);
+        for (auto _ : state) {
+            renderer->draw(*engine);
+            SDL_RenderPresent(canvas.target);
+        }
+        state.counters["labelRenders"] = renderer->labels().renders();
+    }
+}
+BENCHMARK(BM_SandboxFrame)->Unit(benchmark::kMillisecond);
+
+// The first frame of a scene, or the one after the device lost its textures: every label is laid
+// out and rendered anew.
+void BM_SandboxFrameFromEmptyCaches(benchmark::State& state) {
+    SoftwareCanvas canvas;
+    auto engine = sandbox();
+    std::string error;
+    auto renderer = sdlfront::Renderer::create(canvas.target, error);
+    if (!renderer) return state.SkipWithError(error.c_str());
+    for (auto _ : state) {
+        renderer->forgetTextures();
+        renderer->draw(*engine);
+        SDL_RenderPresent(canvas.target);
+    }
+}
+BENCHMARK(BM_SandboxFrameFromEmptyCaches)->Unit(benchmark::kMillisecond);
+
+// What a window resize costs per picture: a full-screen backdrop rasterised at a new size.
+void BM_RasteriseBackdrop(benchmark::State& state) {
+    SoftwareCanvas canvas;
+    const std::string file = std::string(NOVELA_CONTENT) + "/art/office_tutorial.svg";
+    int width = int(state.range(0));
+    for (auto _ : state) {
+        sdlfront::PictureCache pictures(canvas.target);
+        benchmark::DoNotOptimize(pictures.get(file, width, width * 9 / 16));
+    }
+}
+BENCHMARK(BM_RasteriseBackdrop)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
