@@ -63,8 +63,13 @@ void Engine::replaceScene(std::unique_ptr<Scene> scene) {
 void Engine::frame(double realSeconds) {
     clock_.advance(realSeconds);
     input_.beginFrame();
-    if (scene_) ui_.route(*scene_, input_.frameEvents());
-    actions_.dispatch(input_.frameEvents());
+    // Each event goes to the UI and then to the action sets before the next one, so a press and
+    // release that land in one frame reach both in the order they happened: the press's action
+    // runs before the click that the release completes.
+    for (const InputEvent& e : input_.frameEvents()) {
+        if (scene_) ui_.route(*scene_, e);
+        actions_.dispatch(e);
+    }
     if (scene_) {
         scene_->runStarts();
         scene_->runUpdates();

@@ -31,13 +31,15 @@ void ActionDispatcher::detach(InputActionSet& set) {
 bool ActionDispatcher::contains(const InputActionSet& set) const { return set.dispatcher_ == this; }
 
 void ActionDispatcher::dispatch(const std::vector<InputEvent>& events) {
-    for (const InputEvent& e : events) {
-        // Handlers may hide objects whose sets then leave, or show ones whose sets join: each
-        // set that was here when the event came hears it if it is still here.
-        const std::vector<InputActionSet*> due = sets_;
-        for (InputActionSet* s : due)
-            if (std::find(sets_.begin(), sets_.end(), s) != sets_.end()) s->handle(e);
-    }
+    for (const InputEvent& e : events) dispatch(e);
+}
+
+void ActionDispatcher::dispatch(const InputEvent& e) {
+    // Handlers may hide objects whose sets then leave, or show ones whose sets join: each
+    // set that was here when the event came hears it if it is still here.
+    const std::vector<InputActionSet*> due = sets_;
+    for (InputActionSet* s : due)
+        if (std::find(sets_.begin(), sets_.end(), s) != sets_.end()) s->handle(e);
 }
 
 } // namespace engine

@@ -26,6 +26,8 @@ public:
 
     /// Raises every held set's action events for the events, one event at a time across sets.
     void dispatch(const std::vector<InputEvent>& events);
+    /// Passes one device event to every set.
+    void dispatch(const InputEvent& event);
 
 private:
     friend class InputActionSet;

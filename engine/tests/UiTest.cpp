@@ -3,6 +3,7 @@
 #include "ContentFolder.h"
 #include "TestComponents.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/input/InputActionSet.h"
 #include "engine/ui/Button.h"
 
 using namespace engine;
@@ -143,6 +144,29 @@ TEST_F(Ui, ABindingToAMissingOperationStopsTheLoad) {
     } catch (const SceneError& e) {
         EXPECT_STREQ(e.what(), "bad.json: C: field Button.onClick: Everything has no operation Explode");
     }
+}
+
+} // namespace
+
+namespace {
+
+// A press and a release that land in one frame (a quick click on a slow frame) reach the UI and
+// the action sets in the order they happened: the press's action runs before the release's click.
+TEST_F(Ui, APressActionRunsBeforeTheClickItsReleaseCompletesInTheSameFrame) {
+    InputActionSet taps{R"({"maps": [{"name": "M", "actions": [{"name": "Tap", "bindings": ["<Mouse>/leftButton"]}]}]})",
+                        "taps.json"};
+    taps.enable();
+    engine.actions().add(taps);
+    int countAtTap = -1;
+    taps.findAction("Tap").performed.subscribe([&](const InputActionContext&) { countAtTap = counter->count; });
+
+    engine.input().queue({InputEvent::Kind::MouseDown, kLeft, ""});
+    engine.input().queue({InputEvent::Kind::MouseUp, kLeft, ""});
+    engine.frame(1.0 / 60);
+
+    EXPECT_EQ(countAtTap, 0);
+    EXPECT_EQ(counter->count, 11);
+    engine.actions().remove(taps);
 }
 
 } // namespace

@@ -35,23 +35,25 @@ Button* EventSystem::buttonAt(const Scene& scene, Vec2 point) {
 }
 
 void EventSystem::route(Scene& scene, const std::vector<InputEvent>& events) {
-    for (const InputEvent& e : events) {
-        if (!e.isPointer()) continue;
-        Button* under = buttonAt(scene, e.position);
-        // Touches have no hover: a finger that lifts leaves nothing highlighted.
-        const bool touch = e.kind == InputEvent::Kind::TouchDown || e.kind == InputEvent::Kind::TouchMove ||
-                           e.kind == InputEvent::Kind::TouchUp;
-        hovered_ = (touch && e.kind == InputEvent::Kind::TouchUp) ? nullptr : under;
-        if (e.isPress()) {
-            pointerHeld_ = true;
-            pressed_ = (under && under->interactable) ? under : nullptr;
-            if (pressed_) selected_ = &pressed_->object();
-        } else if (e.isRelease()) {
-            pointerHeld_ = false;
-            Button* clicked = (pressed_ && under == pressed_ && isLive(under) && under->interactable) ? under : nullptr;
-            pressed_ = nullptr;
-            if (clicked) clicked->Click();
-        }
+    for (const InputEvent& e : events) route(scene, e);
+}
+
+void EventSystem::route(Scene& scene, const InputEvent& e) {
+    if (!e.isPointer()) return;
+    Button* under = buttonAt(scene, e.position);
+    // Touches have no hover: a finger that lifts leaves nothing highlighted.
+    const bool touch = e.kind == InputEvent::Kind::TouchDown || e.kind == InputEvent::Kind::TouchMove ||
+                       e.kind == InputEvent::Kind::TouchUp;
+    hovered_ = (touch && e.kind == InputEvent::Kind::TouchUp) ? nullptr : under;
+    if (e.isPress()) {
+        pointerHeld_ = true;
+        pressed_ = (under && under->interactable) ? under : nullptr;
+        if (pressed_) selected_ = &pressed_->object();
+    } else if (e.isRelease()) {
+        pointerHeld_ = false;
+        Button* clicked = (pressed_ && under == pressed_ && isLive(under) && under->interactable) ? under : nullptr;
+        pressed_ = nullptr;
+        if (clicked) clicked->Click();
     }
 }
 

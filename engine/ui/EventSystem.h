@@ -19,6 +19,8 @@ class EventSystem {
 public:
     /// Handles this frame's pointer events against the scene's UI.
     void route(Scene& scene, const std::vector<InputEvent>& events);
+    /// Routes one pointer event (other events are ignored).
+    void route(Scene& scene, const InputEvent& event);
     /// Forgets pressed and hovered buttons (the scene that held them is gone).
     void reset();
 
