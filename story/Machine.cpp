@@ -64,7 +64,9 @@ const std::string& Machine::continueLine() {
         broken_ = true;
         throw;
     }
-    output_.text(lineText_);
+    // A line that ended by going back to its snapshot has the text worked out there already.
+    if (restoredLine_) lineText_.swap(snapshotText_);
+    else output_.text(lineText_);
     output_.tags(lineTags_);
     return lineText_;
 }
@@ -102,6 +104,7 @@ void Machine::choose(int index) {
 
 void Machine::continueInternal() {
     registers_.didSafeExit = false;
+    restoredLine_ = false;
     output_.clear();
     steps_ = 0;
 
@@ -199,9 +202,9 @@ void Machine::pushContent(const Op& op) {
         switch (op.code) {
         case OpCode::Text:
         case OpCode::Newline: v = Value::makeString(std::string(program_.text(op.a))); break;
-        case OpCode::IntValue: v = Value::makeInt(op.number); break;
-        case OpCode::FloatValue: v = Value::makeFloat(op.number); break;
-        case OpCode::BoolValue: v = Value::makeBool(op.number != 0); break;
+        case OpCode::IntValue: v = Value::makeInt(program_.number(op.a)); break;
+        case OpCode::FloatValue: v = Value::makeFloat(program_.number(op.a)); break;
+        case OpCode::BoolValue: v = Value::makeBool(op.a != 0); break;
         case OpCode::DivertTargetValue:
             v.kind = ValueKind::DivertTarget;
             v.id = op.a;
@@ -209,7 +212,7 @@ void Machine::pushContent(const Op& op) {
         case OpCode::VariablePointerValue:
             v.kind = ValueKind::VariablePointer;
             v.id = op.a;
-            v.context = op.target.index == -1 ? contextForVariable(op.a) : op.target.index;
+            v.context = op.b == -1 ? contextForVariable(op.a) : op.b;
             break;
         case OpCode::Void: v.kind = ValueKind::Void; break;
         case OpCode::LegacyTag:
@@ -259,7 +262,7 @@ bool Machine::performLogic(const Op& op) {
                      std::string(program_.name(op.a)) + ") didn't contain a divert target");
             registers_.diverted = program_.divertTarget(v.id).pointer;
         } else {
-            registers_.diverted = {op.target.container, op.target.index};
+            registers_.diverted = {op.a, op.b};
         }
         if (op.flags & DivertPushes) {
             if (callStack_.depth() >= kMaxFrames) fail("the call stack is too deep (runaway recursion?)");
@@ -533,12 +536,13 @@ void Machine::processChoice(const Op& op) {
     std::vector<std::string> tags;
     if (op.flags & ChoiceHasChoiceOnlyContent) choiceOnlyText = popChoiceText(tags);
     if (op.flags & ChoiceHasStartContent) startText = popChoiceText(tags);
-    if ((op.flags & ChoiceOnceOnly) && visitCount(op.a) > 0) show = false;
+    const ChoicePointInfo& point = program_.choicePoint(op.a);
+    if ((op.flags & ChoiceOnceOnly) && visitCount(point.onceContainer) > 0) show = false;
     // The content was consumed above either way, so it never reaches the output.
     if (!show) return;
 
     PendingChoice choice;
-    choice.target = {op.target.container, op.target.index};
+    choice.target = point.target;
     choice.thread = callStack_.fork();
     std::reverse(tags.begin(), tags.end());
     choice.tags = std::move(tags);
@@ -732,6 +736,7 @@ void Machine::takeSnapshot() {
     snapshotActive_ = true;
     output_.text(snapshotText_);
     snapshotTags_ = output_.tagCount();
+    output_.mark();
     checkedVersion_ = output_.version();
     checkedChange_ = Change::None;
 }
@@ -744,6 +749,7 @@ void Machine::restoreSnapshot() {
     registers_ = snapshot_.registers;
     memory_.rollback();
     snapshotActive_ = false;
+    restoredLine_ = true;
     choicesDirty_ = true;
     checkedVersion_ = std::numeric_limits<std::uint64_t>::max();
 }
@@ -756,6 +762,14 @@ void Machine::discardSnapshot() {
 
 Machine::Change Machine::newlineChange() {
     if (output_.version() == checkedVersion_) return checkedChange_;
+    // Mostly the line so far is untouched and words were only added after it: the answer then
+    // follows from the new entries alone, without rebuilding the whole line on every step.
+    const OutputStream::Tail tail = output_.sinceMark();
+    if (tail.intact) {
+        checkedVersion_ = output_.version();
+        checkedChange_ = tail.visibleText || tail.tags > 0 ? Change::Extended : Change::None;
+        return checkedChange_;
+    }
     output_.text(scratch_);
     const std::size_t tags = output_.tagCount();
     const std::string& prev = snapshotText_;

@@ -113,6 +113,7 @@ private:
 
     Snapshot snapshot_;
     bool snapshotActive_ = false;
+    bool restoredLine_ = false; ///< the line ended by restoring the snapshot, whose text is snapshotText_
     std::string snapshotText_;
     std::size_t snapshotTags_ = 0;
     std::uint64_t checkedVersion_ = 0;

@@ -74,28 +74,22 @@ enum AssignFlags : std::uint8_t {
     AssignGlobalDeclaration = 2,
 };
 
-/// One content item, with every path already resolved to container and index.
-/// Meaning of the fields by code:
-///  Text/LegacyTag: a = string id.   Container: a = container id.
-///  IntValue/FloatValue/BoolValue: number.   DivertTargetValue: a = divert target id.
-///  VariablePointerValue: a = name id, target.index = context index.
-///  Native: a = NativeOp.   Divert: target, or a = name id and target.container = global slot.
-///  ChoicePoint: target, a = container whose visits make a once-only choice disappear.
-///  VariableReference/VariableAssignment: a = name id, target.container = global slot or -1.
-///  ReadCountReference: a = container id.
+/// One content item, with every path already resolved. Twelve bytes, since a big story holds
+/// half a million of them; what does not fit lives in the Program's side tables.
+/// Meaning of a and b by code:
+///  Text, Newline, LegacyTag: a = string id.   Container: a = container id.
+///  IntValue, FloatValue: a = number id.   BoolValue: a = 0 or 1.
+///  DivertTargetValue: a = divert target id.   VariablePointerValue: a = name id, b = context index.
+///  Native: a = NativeOp.   ChoicePoint: a = choice point id.   ReadCountReference: a = container id.
+///  Divert: a = container, b = index; with DivertVariableTarget a = name id, b = global slot.
+///  VariableReference, VariableAssignment: a = name id, b = global slot or -1.
 struct Op {
     OpCode code = OpCode::NoOp;
     std::uint8_t flags = 0;
     std::int32_t a = 0;
-    union {
-        double number;
-        struct {
-            std::int32_t container;
-            std::int32_t index;
-        } target;
-    };
-
-    Op() : number(0) {}
+    std::int32_t b = 0;
 };
+
+static_assert(sizeof(Op) == 12, "ops are packed for big stories");
 
 } // namespace story

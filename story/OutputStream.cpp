@@ -33,6 +33,7 @@ TextPiece sub(const TextPiece& p, std::size_t from, std::size_t to) {
 } // namespace
 
 void OutputStream::clear() {
+    lowestChange_ = 0;
     entries_.clear();
     buffer_.clear();
     openStrings_ = 0;
@@ -168,6 +169,7 @@ bool OutputStream::endsInNewline() const {
 
 void OutputStream::erase(std::size_t index) {
     if (entries_[index].kind == Kind::BeginString) --openStrings_;
+    lowestChange_ = std::min(lowestChange_, index);
     entries_.erase(entries_.begin() + static_cast<long>(index));
     ++version_;
 }
@@ -215,6 +217,7 @@ void OutputStream::endString(std::string& out) {
         else if (entries_[i].kind == Kind::Tag) rescued.push_back(entries_[i]);
     }
     if (consumedFrom < entries_.size() && entries_[consumedFrom].kind == Kind::BeginString) --openStrings_;
+    lowestChange_ = std::min(lowestChange_, consumedFrom);
     entries_.resize(consumedFrom);
     for (auto it = rescued.rbegin(); it != rescued.rend(); ++it) entries_.push_back(*it);
     ++version_;
@@ -231,10 +234,38 @@ void OutputStream::endTagInString(std::string& out) {
     scratch_.clear();
     for (std::size_t i = begin; i < entries_.size(); ++i)
         if (entries_[i].kind == Kind::Text) scratch_.append(view(entries_[i].piece));
+    lowestChange_ = std::min(lowestChange_, begin > 0 ? begin - 1 : 0);
     entries_.resize(begin > 0 ? begin - 1 : 0);
     ++version_;
     out.clear();
     cleanWhitespace(scratch_, out);
+}
+
+void OutputStream::mark() {
+    markSize_ = entries_.size();
+    lowestChange_ = markSize_;
+    markInTag_ = false;
+    for (const Entry& e : entries_) {
+        if (e.kind == Kind::BeginTag) markInTag_ = true;
+        else if (e.kind == Kind::EndTag) markInTag_ = false;
+    }
+}
+
+OutputStream::Tail OutputStream::sinceMark() const {
+    Tail tail;
+    if (lowestChange_ < markSize_ || markInTag_) return tail;
+    tail.intact = true;
+    tail.tags = countTags(markSize_);
+    bool inTag = false;
+    for (std::size_t i = markSize_; i < entries_.size() && !tail.visibleText; ++i) {
+        const Entry& e = entries_[i];
+        if (e.kind == Kind::BeginTag) inTag = true;
+        else if (e.kind == Kind::EndTag) inTag = false;
+        else if (e.kind == Kind::Text && !inTag)
+            for (char c : view(e.piece))
+                if (!isInline(c)) tail.visibleText = true;
+    }
+    return tail;
 }
 
 void OutputStream::text(std::string& out) const {
@@ -279,11 +310,14 @@ void OutputStream::tags(std::vector<std::string>& out) const {
     if (!scratch_.empty()) flush();
 }
 
-std::size_t OutputStream::tagCount() const {
+std::size_t OutputStream::tagCount() const { return countTags(0); }
+
+std::size_t OutputStream::countTags(std::size_t from) const {
     std::size_t count = 0;
     bool inTag = false;
     std::size_t pending = 0;
-    for (const Entry& e : entries_) {
+    for (std::size_t i = from; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
         if (e.kind == Kind::BeginTag) {
             if (inTag && pending > 0) ++count;
             pending = 0;
@@ -302,18 +336,31 @@ std::size_t OutputStream::tagCount() const {
 }
 
 void OutputStream::cleanWhitespace(std::string_view in, std::string& out) {
+    // Runs of spaces and tabs become one space, and vanish at the start and end of a line.
+    // Words are copied a run at a time: this runs on every line and on every look-ahead step.
+    const std::size_t n = in.size();
+    std::size_t i = 0;
+    std::size_t lineStart = 0;
     long runStart = -1;
-    long lineStart = 0;
-    for (std::size_t i = 0; i < in.size(); ++i) {
+    while (i < n) {
         const char c = in[i];
-        const bool ws = isInline(c);
-        if (ws && runStart == -1) runStart = static_cast<long>(i);
-        if (!ws) {
-            if (c != '\n' && runStart > 0 && runStart != lineStart) out += ' ';
-            runStart = -1;
+        if (isInline(c)) {
+            if (runStart == -1) runStart = static_cast<long>(i);
+            ++i;
+            continue;
         }
-        if (c == '\n') lineStart = static_cast<long>(i) + 1;
-        if (!ws) out += c;
+        if (c == '\n') {
+            out += '\n';
+            lineStart = ++i;
+            runStart = -1;
+            continue;
+        }
+        if (runStart > 0 && static_cast<std::size_t>(runStart) != lineStart) out += ' ';
+        runStart = -1;
+        std::size_t j = i + 1;
+        while (j < n && !isInline(in[j]) && in[j] != '\n') ++j;
+        out.append(in.data() + i, j - i);
+        i = j;
     }
 }
 

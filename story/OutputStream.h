@@ -54,6 +54,16 @@ public:
     void tags(std::vector<std::string>& out) const;
     /// Number of tags text() would find.
     std::size_t tagCount() const;
+    /// What was written after mark(), read without rebuilding the line.
+    struct Tail {
+        bool intact = false;      ///< nothing before the mark changed (otherwise the rest says nothing)
+        bool visibleText = false; ///< text other than spaces and tabs, outside tags
+        std::size_t tags = 0;     ///< tags finished or begun
+    };
+    /// Remembers the end of the stream, for sinceMark().
+    void mark();
+    /// What the stream gained after mark().
+    Tail sinceMark() const;
     /// Changes whenever the stream changes, so callers can cache what they read from it.
     std::uint64_t version() const { return version_; }
     /// Collapses runs of spaces and drops them at line ends, as the reference does.
@@ -70,6 +80,7 @@ private:
         return p.data ? std::string_view(p.data, p.length) : std::string_view(buffer_.data() + p.offset, p.length);
     }
     void pushPart(TextPiece piece, std::uint8_t flags, std::vector<Frame>& frames);
+    std::size_t countTags(std::size_t from) const;
     void trimNewlines();
     void removeGlue();
     void erase(std::size_t index);
@@ -79,6 +90,9 @@ private:
     std::string buffer_;
     mutable std::string scratch_;
     std::int32_t openStrings_ = 0;
+    std::size_t markSize_ = 0;
+    std::size_t lowestChange_ = 0; ///< lowest entry index removed since mark()
+    bool markInTag_ = true;        ///< the mark fell inside a tag, so the tail cannot be read alone
     std::uint64_t version_ = 0;
 };
 

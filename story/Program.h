@@ -4,6 +4,7 @@
 #include "story/Pointer.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,9 @@ enum TextFlags : std::uint8_t {
     TextNewline = 4,          ///< exactly "\n"
 };
 
-/// One container of the story tree. Its content is ops [first, first + size).
+/// One container of the story tree. Its content is ops[0, size).
 struct ContainerInfo {
-    std::uint32_t first = 0;
+    Op* ops = nullptr;
     std::uint32_t size = 0;
     std::int32_t parent = -1;
     std::int32_t indexInParent = -1; ///< -1 for named-only content, which has no place in the parent's list
@@ -41,6 +42,12 @@ struct DivertTarget {
     std::int32_t path;              ///< string id of the path as written, for equality and printing
 };
 
+/// A choice point's target and the container whose visits make a once-only choice disappear.
+struct ChoicePointInfo {
+    Pointer target;
+    std::int32_t onceContainer = -1;
+};
+
 /// A loaded story: containers and their content, with every path resolved and every string interned.
 class Program {
 public:
@@ -53,7 +60,7 @@ public:
     std::int32_t containerCount() const { return static_cast<std::int32_t>(containers_.size()); }
     /// The op at index of container (index must be inside the container).
     const Op& op(std::int32_t container, std::int32_t index) const {
-        return ops_[containers_[static_cast<std::size_t>(container)].first + static_cast<std::uint32_t>(index)];
+        return containers_[static_cast<std::size_t>(container)].ops[index];
     }
     /// Interned string by id.
     std::string_view text(std::int32_t id) const {
@@ -62,8 +69,12 @@ public:
     }
     /// Whitespace facts about an interned string.
     std::uint8_t textFlags(std::int32_t id) const { return strings_[static_cast<std::size_t>(id)].flags; }
+    /// A number written in the story, by number id.
+    double number(std::int32_t id) const { return numbers_[static_cast<std::size_t>(id)]; }
     /// Divert target value by id.
     const DivertTarget& divertTarget(std::int32_t id) const { return divertTargets_[static_cast<std::size_t>(id)]; }
+    /// Choice point by id.
+    const ChoicePointInfo& choicePoint(std::int32_t id) const { return choicePoints_[static_cast<std::size_t>(id)]; }
     /// Name of a variable by name id.
     std::string_view name(std::int32_t id) const { return text(names_[static_cast<std::size_t>(id)]); }
     /// Global slot of a variable name, or -1 when no global has that name.
@@ -87,8 +98,12 @@ private:
     };
 
     std::vector<ContainerInfo> containers_;
-    std::vector<Op> ops_;
+    // Ops live in blocks that never move, so containers point straight at them and a growing
+    // story never copies (or briefly doubles) all of its content.
+    std::vector<std::unique_ptr<Op[]>> opBlocks_;
+    std::vector<double> numbers_;
     std::vector<DivertTarget> divertTargets_;
+    std::vector<ChoicePointInfo> choicePoints_;
     std::vector<Span> strings_;
     std::vector<std::int32_t> names_; ///< string id of each variable name
     std::vector<std::int32_t> globalSlotOfName_;

@@ -1,23 +1,24 @@
 #include "story/ProgramLoader.h"
 
+#include "story/JsonReader.h"
 #include "story/NativeOp.h"
 #include "story/StoryError.h"
-
-#include <simdjson.h>
+#include "story/TextIndex.h"
 
 #include <charconv>
 #include <cstring>
-#include <string>
 #include <deque>
+#include <string>
 #include <unordered_map>
 
 namespace story {
 namespace {
 
-using simdjson::ondemand::json_type;
-using Value = simdjson::ondemand::value;
+using Json = JsonReader::Type;
 
 constexpr std::int64_t kFormatVersion = 21;
+// Ops are handed out in blocks of this many; a container bigger than that gets a block of its own.
+constexpr std::size_t kOpBlock = 16 * 1024;
 
 struct CommandName {
     std::string_view text;
@@ -56,6 +57,10 @@ constexpr std::string_view kListCommands[] = {"listInt", "range", "lrnd", "L^", 
                                               "LIST_ALL", "LIST_COUNT", "LIST_VALUE", "LIST_INVERT",
                                               "LIST_RANGE", "LIST_RANDOM"};
 
+// Keys of an object that make it one command; their value is a string.
+constexpr std::string_view kCommandKeys[] = {"->", "f()", "->t->", "^->", "^var", "*",
+                                             "VAR?", "CNT?", "VAR=", "temp=", "#"};
+
 [[noreturn]] void fail(const std::string& message) { throw StoryError(message); }
 
 std::string quoted(std::string_view s) {
@@ -64,6 +69,31 @@ std::string quoted(std::string_view s) {
     if (s.size() > 80) out += "...";
     out += "'";
     return out;
+}
+
+bool isCommandKey(std::string_view key) {
+    if (key.empty() || key.size() > 5) return false;
+    for (auto k : kCommandKeys)
+        if (k == key) return true;
+    return false;
+}
+
+// Every plain string of a container that is not text: commands, operators and the refused
+// LIST operations. Looked up once per string of the story, so by hash rather than by scanning.
+struct StringCommands {
+    std::unordered_map<std::string_view, Op> ops;
+    std::unordered_map<std::string_view, bool> lists;
+
+    StringCommands() {
+        for (const auto& c : kCommands) ops.emplace(c.text, Op{c.code, 0, 0, 0});
+        for (const auto& n : kNatives) ops.emplace(n.text, Op{OpCode::Native, 0, static_cast<std::int32_t>(n.op), 0});
+        for (auto l : kListCommands) lists.emplace(l, true);
+    }
+};
+
+const StringCommands& stringCommands() {
+    static const StringCommands table;
+    return table;
 }
 
 std::uint8_t textFlagsOf(std::string_view s) {
@@ -137,35 +167,70 @@ struct Resolved {
 
 struct ProgramLoader::State {
     Program& program;
-    std::unordered_map<std::string_view, std::int32_t> stringIds;
-    std::unordered_map<std::string_view, std::int32_t> nameIds;
-    std::unordered_map<std::uint64_t, std::int32_t> namedChildren;
+    JsonReader& json;
+    TextIndex stringIds;
+    std::unordered_map<std::int32_t, std::int32_t> nameOfString;   // string id -> name id
+    std::unordered_map<std::uint64_t, std::int32_t> namedChildren;  // (parent, name string) -> container
+    std::unordered_map<std::uint64_t, std::int32_t> numberIds;      // bits of a double -> number id
     std::vector<std::int32_t> containerName;  // string id of each container's name, or -1
     std::vector<PendingPath> pending;
     std::deque<std::vector<Op>> scratch;      // ops of the containers being read, one list per depth (a deque keeps them in place)
     std::vector<std::int32_t> globalNames;    // name ids assigned with VAR=
     std::size_t depth = 0;
+    Op* openBlock = nullptr;                  // the block small containers are placed in
+    std::size_t blockUsed = 0;                // ops taken from it
+    std::string key;                          // scratch for object keys
+    std::string text;                         // scratch for string values
 
-    explicit State(Program& p) : program(p) {}
+    State(Program& p, JsonReader& reader)
+        : program(p), json(reader), stringIds(p) {}
 
     std::int32_t intern(std::string_view s) {
-        auto it = stringIds.find(s);
-        if (it != stringIds.end()) return it->second;
+        const std::uint64_t hash = TextIndex::hashOf(s);
+        const std::int32_t known = stringIds.find(s, hash);
+        if (known >= 0) return known;
         auto id = static_cast<std::int32_t>(program.strings_.size());
         program.strings_.push_back({static_cast<std::uint32_t>(program.chars_.size()),
                                     static_cast<std::uint32_t>(s.size()), textFlagsOf(s)});
         program.chars_.append(s);
-        stringIds.emplace(s, id);
+        stringIds.add(id, hash);
         return id;
     }
 
     std::int32_t internName(std::string_view s) {
-        auto it = nameIds.find(s);
-        if (it != nameIds.end()) return it->second;
+        const std::int32_t stringId = intern(s);
+        auto it = nameOfString.find(stringId);
+        if (it != nameOfString.end()) return it->second;
         auto id = static_cast<std::int32_t>(program.names_.size());
-        program.names_.push_back(intern(s));
-        nameIds.emplace(s, id);
+        program.names_.push_back(stringId);
+        nameOfString.emplace(stringId, id);
         return id;
+    }
+
+    std::int32_t internNumber(double value) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        auto [it, added] = numberIds.emplace(bits, static_cast<std::int32_t>(program.numbers_.size()));
+        if (added) program.numbers_.push_back(value);
+        return it->second;
+    }
+
+    Op* storeOps(const std::vector<Op>& ops) {
+        if (ops.empty()) return nullptr;
+        if (ops.size() > kOpBlock) {
+            program.opBlocks_.push_back(std::make_unique<Op[]>(ops.size()));
+            std::copy(ops.begin(), ops.end(), program.opBlocks_.back().get());
+            return program.opBlocks_.back().get();
+        }
+        if (!openBlock || kOpBlock - blockUsed < ops.size()) {
+            program.opBlocks_.push_back(std::make_unique<Op[]>(kOpBlock));
+            openBlock = program.opBlocks_.back().get();
+            blockUsed = 0;
+        }
+        Op* place = openBlock + blockUsed;
+        std::copy(ops.begin(), ops.end(), place);
+        blockUsed += ops.size();
+        return place;
     }
 
     static std::uint64_t childKey(std::int32_t parent, std::int32_t nameString) {
@@ -173,70 +238,71 @@ struct ProgramLoader::State {
                static_cast<std::uint32_t>(nameString);
     }
 
-    std::int32_t readContainer(simdjson::ondemand::array array, std::int32_t parent, std::int32_t indexInParent,
-                               std::int32_t name);
-    void readObject(simdjson::ondemand::object object, std::int32_t self, std::vector<Op>& ops,
-                    bool& isTerminator, std::int32_t& ownName);
-    Op readString(std::string_view s, std::int32_t self, std::int32_t local);
-    Op readNumber(Value& v);
+    Op& opAt(std::int32_t container, std::int32_t index) {
+        return program.containers_[static_cast<std::size_t>(container)].ops[index];
+    }
+
+    void readStory();
+    std::int32_t readContainer(std::int32_t parent, std::int32_t indexInParent, std::int32_t name);
+    void readObject(std::int32_t self, std::vector<Op>& ops, bool& isTerminator, std::int32_t& ownName);
+    Op readString(std::string_view s);
+    Op readNumber();
+    std::int64_t readWholeNumber(std::string_view what);
     void resolveAll();
     Resolved resolve(std::string_view path, std::int32_t from);
     void computePathHashes();
     void assignGlobals();
 };
 
-std::unique_ptr<Program> ProgramLoader::load(std::string_view json, bool padded) {
-    simdjson::padded_string copy;
-    simdjson::padded_string_view view;
-    // The compiler's own command-line tool writes a byte order mark; it is not part of the JSON.
-    if (json.size() >= 3 && std::memcmp(json.data(), "\xEF\xBB\xBF", 3) == 0) json.remove_prefix(3);
-    if (padded) {
-        view = simdjson::padded_string_view(json.data(), json.size(), json.size() + simdjson::SIMDJSON_PADDING);
-    } else {
-        copy = simdjson::padded_string(json);
-        view = copy;
-    }
-
+std::unique_ptr<Program> ProgramLoader::load(JsonReader& reader) {
     auto program = std::make_unique<Program>();
-    State state(*program);
-    try {
-        simdjson::ondemand::parser parser;
-        simdjson::ondemand::document doc = parser.iterate(view);
-        simdjson::ondemand::object top = doc.get_object();
-
-        auto versionField = top.find_field_unordered("inkVersion");
-        if (versionField.error() == simdjson::NO_SUCH_FIELD) fail("no inkVersion: not a compiled ink story");
-        std::int64_t version = 0;
-        if (versionField.get_int64().get(version) != simdjson::SUCCESS) fail("inkVersion is not a whole number");
-        if (version != kFormatVersion)
-            fail("story format version " + std::to_string(version) + " is not supported (this runtime plays version " +
-                 std::to_string(kFormatVersion) + ")");
-
-        auto listDefs = top.find_field_unordered("listDefs");
-        if (listDefs.error() == simdjson::SUCCESS) {
-            simdjson::ondemand::object defs = listDefs.get_object();
-            for (auto field : defs) {
-                (void)field;
-                fail("the story declares a LIST, which this runtime does not support");
-            }
-        }
-
-        auto rootField = top.find_field_unordered("root");
-        if (rootField.error() == simdjson::NO_SUCH_FIELD) fail("no root container: not a compiled ink story");
-        simdjson::ondemand::array rootArray = rootField.get_array();
-        state.readContainer(rootArray, -1, -1, -1);
-        // The intern tables point into the parser's string buffer, so finish while it lives.
-        state.computePathHashes();
-        state.assignGlobals();
-        state.resolveAll();
-    } catch (const simdjson::simdjson_error& e) {
-        fail(std::string("not valid JSON for a story: ") + e.what());
-    }
+    State state(*program, reader);
+    state.readStory();
     return program;
 }
 
-std::int32_t ProgramLoader::State::readContainer(simdjson::ondemand::array array, std::int32_t parent,
-                                                 std::int32_t indexInParent, std::int32_t name) {
+void ProgramLoader::State::readStory() {
+    if (json.peek() != Json::Object) fail("not a compiled ink story: the JSON is not an object");
+    json.beginObject();
+    bool sawVersion = false, sawRoot = false;
+    while (json.nextKey(key)) {
+        if (key == "inkVersion") {
+            if (json.peek() != Json::Number) fail("inkVersion is not a whole number");
+            const std::int64_t version = readWholeNumber("inkVersion");
+            if (version != kFormatVersion)
+                fail("story format version " + std::to_string(version) + " is not supported (this runtime plays version " +
+                     std::to_string(kFormatVersion) + ")");
+            sawVersion = true;
+        } else if (key == "root") {
+            if (!sawVersion) fail("no inkVersion before the root container: not a compiled ink story");
+            if (json.peek() != Json::Array) fail("the root of the story is not a container");
+            readContainer(-1, -1, -1);
+            sawRoot = true;
+        } else if (key == "listDefs") {
+            if (json.peek() != Json::Object) fail("listDefs is not an object");
+            json.beginObject();
+            if (json.nextKey(key)) fail("the story declares a LIST (" + quoted(key) + "), which this runtime does not support");
+        } else {
+            json.skipValue();
+        }
+    }
+    json.finish();
+    if (!sawVersion) fail("no inkVersion: not a compiled ink story");
+    if (!sawRoot) fail("no root container: not a compiled ink story");
+    computePathHashes();
+    assignGlobals();
+    resolveAll();
+}
+
+std::int64_t ProgramLoader::State::readWholeNumber(std::string_view what) {
+    const std::string_view raw = json.readNumber();
+    std::int64_t value = 0;
+    auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), value);
+    if (ec != std::errc() || end != raw.data() + raw.size()) fail(quoted(what) + " is not a whole number: " + quoted(raw));
+    return value;
+}
+
+std::int32_t ProgramLoader::State::readContainer(std::int32_t parent, std::int32_t indexInParent, std::int32_t name) {
     auto self = static_cast<std::int32_t>(program.containers_.size());
     program.containers_.push_back({});
     program.containers_.back().parent = parent;
@@ -250,39 +316,37 @@ std::int32_t ProgramLoader::State::readContainer(simdjson::ondemand::array array
 
     bool ended = false;
     std::int32_t ownName = -1;
-    for (Value item : array) {
+    json.beginArray();
+    while (json.nextElement()) {
         if (ended) fail("a container has content after its closing entry");
         const auto local = static_cast<std::int32_t>(ops.size());
-        switch (item.type()) {
-        case json_type::array: {
+        switch (json.peek()) {
+        case Json::Array: {
             Op op;
             op.code = OpCode::Container;
-            op.a = readContainer(item.get_array(), self, local, -1);
+            op.a = readContainer(self, local, -1);
             ops.push_back(op);
             break;
         }
-        case json_type::string: {
-            std::string_view s = item.get_string();
-            ops.push_back(readString(s, self, local));
+        case Json::String:
+            json.readString(text);
+            ops.push_back(readString(text));
             break;
-        }
-        case json_type::number:
-            ops.push_back(readNumber(item));
-            break;
-        case json_type::boolean: {
+        case Json::Number: ops.push_back(readNumber()); break;
+        case Json::Bool: {
             Op op;
             op.code = OpCode::BoolValue;
-            op.number = item.get_bool() ? 1.0 : 0.0;
+            op.a = json.readBool() ? 1 : 0;
             ops.push_back(op);
             break;
         }
-        case json_type::null:
-            if (!item.is_null()) fail("malformed null");
+        case Json::Null:
+            json.readNull();
             ended = true;
             break;
-        case json_type::object: {
+        case Json::Object: {
             bool isTerminator = false;
-            readObject(item.get_object(), self, ops, isTerminator, ownName);
+            readObject(self, ops, isTerminator, ownName);
             if (isTerminator) ended = true;
             break;
         }
@@ -290,11 +354,9 @@ std::int32_t ProgramLoader::State::readContainer(simdjson::ondemand::array array
     }
     if (!ended) fail("a container does not end with null or its closing object");
 
-    std::vector<Op>& done = ops;
     ContainerInfo& info = program.containers_[static_cast<std::size_t>(self)];
-    info.first = static_cast<std::uint32_t>(program.ops_.size());
-    info.size = static_cast<std::uint32_t>(done.size());
-    program.ops_.insert(program.ops_.end(), done.begin(), done.end());
+    info.ops = storeOps(ops);
+    info.size = static_cast<std::uint32_t>(ops.size());
     --depth;
 
     if (ownName >= 0) {
@@ -304,50 +366,55 @@ std::int32_t ProgramLoader::State::readContainer(simdjson::ondemand::array array
     return self;
 }
 
-void ProgramLoader::State::readObject(simdjson::ondemand::object object, std::int32_t self, std::vector<Op>& ops,
-                                      bool& isTerminator, std::int32_t& ownName) {
-    std::string_view primary;
-    std::string_view primaryValue;
+void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, bool& isTerminator,
+                                      std::int32_t& ownName) {
+    std::string primary;
+    std::string primaryValue;
     bool conditional = false, variable = false, reassign = false;
     std::int64_t choiceFlags = 0, contextIndex = -1;
     bool sawNamed = false, sawTerminatorKey = false;
 
-    for (auto field : object) {
-        std::string_view key = field.unescaped_key();
-        Value v = field.value();
-        if (key == "->" || key == "f()" || key == "->t->" || key == "^->" || key == "^var" || key == "*" ||
-            key == "VAR?" || key == "CNT?" || key == "VAR=" || key == "temp=" || key == "#") {
+    auto expectType = [&](Json type, const char* what) {
+        if (json.peek() != type) fail("the value of " + quoted(key) + " must be " + what);
+    };
+
+    json.beginObject();
+    while (json.nextKey(key)) {
+        if (isCommandKey(key)) {
             if (!primary.empty()) fail("an object holds two commands: " + quoted(primary) + " and " + quoted(key));
             primary = key;
-            primaryValue = v.get_string();
+            expectType(Json::String, "a string");
+            json.readString(primaryValue);
         } else if (key == "x()") {
-            std::string_view fn = v.get_string();
-            fail("the story calls EXTERNAL function " + quoted(fn) + ", which this runtime does not support");
-        } else if (key == "list" && v.type() == json_type::object) {
+            expectType(Json::String, "a string");
+            json.readString(text);
+            fail("the story calls EXTERNAL function " + quoted(text) + ", which this runtime does not support");
+        } else if (key == "list") {
             fail("the story uses a LIST value, which this runtime does not support");
-        } else if (key == "c" && v.type() == json_type::boolean) {
-            conditional = v.get_bool();
-        } else if (key == "var" && v.type() == json_type::boolean) {
-            variable = v.get_bool();
-        } else if (key == "re" && v.type() == json_type::boolean) {
-            reassign = v.get_bool();
-        } else if (key == "flg" && v.type() == json_type::number) {
-            choiceFlags = v.get_int64();
-        } else if (key == "ci" && v.type() == json_type::number) {
-            contextIndex = v.get_int64();
+        } else if (key == "c" || key == "var" || key == "re") {
+            expectType(Json::Bool, "true or false");
+            const bool on = json.readBool();
+            (key == "c" ? conditional : key == "var" ? variable : reassign) = on;
+        } else if (key == "flg" || key == "ci") {
+            expectType(Json::Number, "a whole number");
+            (key == "flg" ? choiceFlags : contextIndex) = readWholeNumber(key);
         } else if (key == "#f") {
             sawTerminatorKey = true;
-            std::int64_t flags = v.get_int64();
+            expectType(Json::Number, "a whole number");
+            const std::int64_t flags = readWholeNumber("#f");
             program.containers_[static_cast<std::size_t>(self)].countFlags = static_cast<std::uint8_t>(flags & 7);
         } else if (key == "#n") {
             sawTerminatorKey = true;
-            ownName = intern(v.get_string());
-        } else if (v.type() == json_type::array) {
+            expectType(Json::String, "a string");
+            json.readString(text);
+            ownName = intern(text);
+        } else if (json.peek() == Json::Array) {
             sawNamed = true;
-            // The key view stays valid: simdjson keeps unescaped strings for the document's life.
-            std::int32_t nameId = intern(key);
-            std::int32_t child = readContainer(v.get_array(), self, -1, nameId);
-            namedChildren.emplace(childKey(self, nameId), child);
+            const std::int32_t nameId = intern(key);
+            const std::int32_t child = readContainer(self, -1, nameId);
+            auto [it, added] = namedChildren.emplace(childKey(self, nameId), child);
+            if (!added && it->second != child)
+                fail("two containers in one place are named " + quoted(program.text(nameId)));
         } else {
             fail("unknown key " + quoted(key) + " in a story object");
         }
@@ -361,7 +428,7 @@ void ProgramLoader::State::readObject(simdjson::ondemand::object object, std::in
 
     const auto local = static_cast<std::int32_t>(ops.size());
     Op op;
-    auto pathId = intern(primaryValue);
+    const auto pathId = intern(primaryValue);
     if (primary == "->" || primary == "f()" || primary == "->t->") {
         op.code = OpCode::Divert;
         if (conditional) op.flags |= DivertConditional;
@@ -370,7 +437,7 @@ void ProgramLoader::State::readObject(simdjson::ondemand::object object, std::in
         if (variable) {
             op.flags |= DivertVariableTarget;
             op.a = internName(primaryValue);
-            op.target.container = -1;
+            op.b = -1;
         } else {
             pending.push_back({self, local, pathId, PathUse::Divert});
         }
@@ -382,23 +449,25 @@ void ProgramLoader::State::readObject(simdjson::ondemand::object object, std::in
     } else if (primary == "^var") {
         op.code = OpCode::VariablePointerValue;
         op.a = internName(primaryValue);
-        op.target.container = -1;
-        op.target.index = static_cast<std::int32_t>(contextIndex);
+        if (contextIndex < -1 || contextIndex > 1'000'000) fail("a variable pointer has a context index out of range");
+        op.b = static_cast<std::int32_t>(contextIndex);
     } else if (primary == "*") {
         op.code = OpCode::ChoicePoint;
         op.flags = static_cast<std::uint8_t>(choiceFlags & 31);
+        op.a = static_cast<std::int32_t>(program.choicePoints_.size());
+        program.choicePoints_.push_back({});
         pending.push_back({self, local, pathId, PathUse::Choice});
     } else if (primary == "VAR?") {
         op.code = OpCode::VariableReference;
         op.a = internName(primaryValue);
-        op.target.container = -1;
+        op.b = -1;
     } else if (primary == "CNT?") {
         op.code = OpCode::ReadCountReference;
         pending.push_back({self, local, pathId, PathUse::ReadCount});
     } else if (primary == "VAR=" || primary == "temp=") {
         op.code = OpCode::VariableAssignment;
         op.a = internName(primaryValue);
-        op.target.container = -1;
+        op.b = -1;
         if (!reassign) op.flags |= AssignNewDeclaration;
         if (primary == "VAR=") {
             op.flags |= AssignGlobalDeclaration;
@@ -411,9 +480,7 @@ void ProgramLoader::State::readObject(simdjson::ondemand::object object, std::in
     ops.push_back(op);
 }
 
-Op ProgramLoader::State::readString(std::string_view s, std::int32_t self, std::int32_t local) {
-    (void)self;
-    (void)local;
+Op ProgramLoader::State::readString(std::string_view s) {
     Op op;
     if (!s.empty() && s[0] == '^') {
         op.code = OpCode::Text;
@@ -425,40 +492,23 @@ Op ProgramLoader::State::readString(std::string_view s, std::int32_t self, std::
         op.a = intern(s);
         return op;
     }
-    for (const auto& c : kCommands) {
-        if (c.text == s) {
-            op.code = c.code;
-            return op;
-        }
-    }
-    for (const auto& n : kNatives) {
-        if (n.text == s) {
-            op.code = OpCode::Native;
-            op.a = static_cast<std::int32_t>(n.op);
-            return op;
-        }
-    }
-    for (auto l : kListCommands)
-        if (l == s) fail("the story uses the LIST operation " + quoted(s) + ", which this runtime does not support");
+    const StringCommands& table = stringCommands();
+    if (auto it = table.ops.find(s); it != table.ops.end()) return it->second;
+    if (table.lists.count(s)) fail("the story uses the LIST operation " + quoted(s) + ", which this runtime does not support");
     fail("unknown command " + quoted(s));
 }
 
-Op ProgramLoader::State::readNumber(Value& v) {
-    std::string_view raw = v.raw_json_token();
-    while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\n' || raw.back() == '\r' || raw.back() == '\t'))
-        raw.remove_suffix(1);
-    for (char c : raw)
-        if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
-            fail("malformed number " + quoted(raw));
+Op ProgramLoader::State::readNumber() {
+    const std::string_view raw = json.readNumber();
     double value = 0;
     auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), value);
-    if (ec != std::errc() || end != raw.data() + raw.size()) fail("malformed number " + quoted(raw));
+    if (ec != std::errc() || end != raw.data() + raw.size()) fail("the number " + quoted(raw) + " is out of range");
     Op op;
     // A written decimal point marks a float even when the value is whole ("2.0"); other numbers
     // are ints when whole, as a JavaScript reader of the same file would take them.
-    bool whole = value == static_cast<double>(static_cast<std::int64_t>(value));
+    const bool whole = value == static_cast<double>(static_cast<std::int64_t>(value));
     op.code = (raw.find('.') == std::string_view::npos && whole) ? OpCode::IntValue : OpCode::FloatValue;
-    op.number = value;
+    op.a = internNumber(value);
     return op;
 }
 
@@ -477,7 +527,10 @@ void ProgramLoader::State::computePathHashes() {
         }
         c.pathHash = p.pathHash + component + (c.parent == Program::root ? 0u : static_cast<std::uint32_t>('.'));
     }
-    auto it = namedChildren.find(childKey(Program::root, stringIds.count("global decl") ? stringIds["global decl"] : -1));
+    const std::string_view globals = "global decl";
+    const std::int32_t name = stringIds.find(globals, TextIndex::hashOf(globals));
+    if (name < 0) return;
+    auto it = namedChildren.find(childKey(Program::root, name));
     if (it != namedChildren.end()) program.globalDecl_ = it->second;
 }
 
@@ -487,18 +540,21 @@ void ProgramLoader::State::assignGlobals() {
         auto& slot = slotOfName[static_cast<std::size_t>(nameId)];
         if (slot < 0) slot = program.globalCount_++;
     }
-    program.globalSlotOfName_ = slotOfName;
-    for (Op& op : program.ops_) {
-        bool named = op.code == OpCode::VariableReference || op.code == OpCode::VariableAssignment ||
-                     (op.code == OpCode::Divert && (op.flags & DivertVariableTarget));
-        if (!named) continue;
-        std::int32_t slot = slotOfName[static_cast<std::size_t>(op.a)];
-        // A fresh temp declaration always makes a temp, even with a global's name.
-        if (op.code == OpCode::VariableAssignment && (op.flags & AssignNewDeclaration) &&
-            !(op.flags & AssignGlobalDeclaration))
-            slot = -1;
-        op.target.container = slot;
+    for (const ContainerInfo& c : program.containers_) {
+        for (std::uint32_t i = 0; i < c.size; ++i) {
+            Op& op = c.ops[i];
+            const bool named = op.code == OpCode::VariableReference || op.code == OpCode::VariableAssignment ||
+                               (op.code == OpCode::Divert && (op.flags & DivertVariableTarget));
+            if (!named) continue;
+            std::int32_t slot = slotOfName[static_cast<std::size_t>(op.a)];
+            // A fresh temp declaration always makes a temp, even with a global's name.
+            if (op.code == OpCode::VariableAssignment && (op.flags & AssignNewDeclaration) &&
+                !(op.flags & AssignGlobalDeclaration))
+                slot = -1;
+            op.b = slot;
+        }
     }
+    program.globalSlotOfName_ = std::move(slotOfName);
 }
 
 Resolved ProgramLoader::State::resolve(std::string_view path, std::int32_t from) {
@@ -520,7 +576,6 @@ Resolved ProgramLoader::State::resolve(std::string_view path, std::int32_t from)
         }
     }
     if (path.empty()) return r;
-    std::int32_t objectContainer = current;
     while (true) {
         auto dot = path.find('.');
         std::string_view comp = path.substr(0, dot);
@@ -538,7 +593,7 @@ Resolved ProgramLoader::State::resolve(std::string_view path, std::int32_t from)
             std::int64_t idx = 0;
             auto [e, ec] = std::from_chars(comp.data(), comp.data() + comp.size(), idx);
             if (ec != std::errc() || idx >= static_cast<std::int64_t>(c.size)) return r;
-            const Op& op = program.ops_[c.first + static_cast<std::uint32_t>(idx)];
+            const Op& op = c.ops[idx];
             r.lastIsIndex = true;
             r.index = static_cast<std::int32_t>(idx);
             if (op.code == OpCode::Container) {
@@ -549,9 +604,9 @@ Resolved ProgramLoader::State::resolve(std::string_view path, std::int32_t from)
                 next = -2;  // a plain item: fine only as the last component
             }
         } else {
-            auto sit = stringIds.find(comp);
-            if (sit == stringIds.end()) return r;
-            auto cit = namedChildren.find(childKey(current, sit->second));
+            const std::int32_t name = stringIds.find(comp, TextIndex::hashOf(comp));
+            if (name < 0) return r;
+            auto cit = namedChildren.find(childKey(current, name));
             if (cit == namedChildren.end()) return r;
             next = cit->second;
             isContainer = true;
@@ -560,7 +615,6 @@ Resolved ProgramLoader::State::resolve(std::string_view path, std::int32_t from)
         if (last) {
             r.found = true;
             r.container = isContainer ? next : -1;
-            (void)objectContainer;
             return r;
         }
         if (!isContainer) return r;
@@ -571,8 +625,7 @@ Resolved ProgramLoader::State::resolve(std::string_view path, std::int32_t from)
 
 void ProgramLoader::State::resolveAll() {
     for (const PendingPath& p : pending) {
-        Op& op = program.ops_[program.containers_[static_cast<std::size_t>(p.container)].first +
-                              static_cast<std::uint32_t>(p.local)];
+        Op& op = opAt(p.container, p.local);
         std::string_view path = program.text(p.path);
         Resolved r = resolve(path, p.container);
         if (!r.found) fail("the path " + quoted(path) + " leads nowhere");
@@ -587,16 +640,17 @@ void ProgramLoader::State::resolveAll() {
         }
         switch (p.use) {
         case PathUse::Divert:
-            op.target.container = start.container;
-            op.target.index = start.index;
+            op.a = start.container;
+            op.b = start.index;
             break;
-        case PathUse::Choice:
-            op.target.container = start.container;
-            op.target.index = start.index;
-            op.a = r.container;
+        case PathUse::Choice: {
+            ChoicePointInfo& choice = program.choicePoints_[static_cast<std::size_t>(op.a)];
+            choice.target = start;
+            choice.onceContainer = r.container;
             if ((op.flags & ChoiceOnceOnly) && r.container < 0)
                 fail("the once-only choice target " + quoted(path) + " is not a container");
             break;
+        }
         case PathUse::DivertTarget: {
             DivertTarget& t = program.divertTargets_[static_cast<std::size_t>(op.a)];
             t.pointer = r.lastIsIndex ? start : Pointer{r.container, -1};

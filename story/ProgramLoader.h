@@ -3,16 +3,16 @@
 #include "story/Program.h"
 
 #include <memory>
-#include <string_view>
 
 namespace story {
+
+class JsonReader;
 
 /// Turns the JSON of a compiled story into a Program, refusing what the runtime cannot play.
 class ProgramLoader {
 public:
-    /// Loads JSON text that has at least simdjson's padding readable after its end
-    /// (pass padded = false to have it copied first). Throws StoryError when the story is not playable.
-    static std::unique_ptr<Program> load(std::string_view json, bool padded = false);
+    /// Reads a whole story from reader. Throws StoryError when the story is not playable.
+    static std::unique_ptr<Program> load(JsonReader& reader);
 
 private:
     struct State;

@@ -1,21 +1,30 @@
 #include "story/Story.h"
 
+#include "story/JsonReader.h"
 #include "story/Machine.h"
 #include "story/ProgramLoader.h"
 #include "story/StoryError.h"
 
-#include <simdjson.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace story {
 
-Story::Story(std::string_view json) : program_(ProgramLoader::load(json)) { start(); }
+Story::Story(std::string_view json) {
+    JsonReader reader(json);
+    program_ = ProgramLoader::load(reader);
+    start();
+}
 
 Story Story::fromFile(const std::string& path) {
-    simdjson::padded_string text;
-    if (simdjson::padded_string::load(path).get(text) != simdjson::SUCCESS)
-        throw StoryError("cannot read the file");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) throw StoryError(std::string("cannot read the file: ") + std::strerror(errno));
+    // Read as it goes, so a big story never sits in memory twice (as text and as program).
+    JsonReader reader(file.get());
     Story story;
-    story.program_ = ProgramLoader::load(std::string_view(text.data(), text.size()), true);
+    story.program_ = ProgramLoader::load(reader);
     story.start();
     return story;
 }
