@@ -1,5 +1,7 @@
 #include "platform/sdl/GameWindow.h"
 
+#include <cstring>
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/sdl/Screenshot.h"
@@ -19,11 +21,21 @@ bool GameWindow::open(const std::string& title, std::string& error) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer_) {
-        engine::Log::info(std::string("Warning: no accelerated renderer (") + SDL_GetError() +
-                          "), drawing in software");
+    // A window nobody sees gains nothing from the GPU, and Mesa's GL on SDL's offscreen driver
+    // never finishes a frame, so every frame's drawing stayed queued (0.2 MB a frame). Its window
+    // surface stays plain memory too, rather than a texture that GL would show to nobody.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdlRenderer_) {
+            engine::Log::info(std::string("Warning: no accelerated renderer (") + SDL_GetError() +
+                              "), drawing in software");
+            sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
     }
     if (!sdlRenderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
