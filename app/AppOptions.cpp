@@ -23,7 +23,9 @@ const char* const kUsage =
     "  --frames N          run N frames and exit\n"
     "  --screenshot FILE   with --frames, write the last frame to FILE as PNG\n"
     "  --window            (scenario) show the run in a window\n"
-    "  --help              show this text\n";
+    "  --help              show this text\n"
+    "in the window: F11 or Alt+Enter switches fullscreen\n"
+    "without a display: SDL_VIDEODRIVER=offscreen novela --frames N --screenshot FILE\n";
 
 namespace {
 
