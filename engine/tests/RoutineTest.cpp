@@ -105,3 +105,22 @@ TEST_F(Routines, UnloadingTheSceneStopsEveryRoutine) {
 }
 
 } // namespace
+
+namespace {
+
+// A wait of exactly N frames' worth of time ends on the Nth frame, however the frame steps
+// happen to round, so fixed-step runs (scenarios, --frames) never lose a frame per wait.
+TEST_F(Routines, WaitsOfWholeFramesEndOnTheirFrameDespiteRounding) {
+    for (double seconds : {0.1, 0.2, 1.0, 5.0}) {
+        for (int skew = 0; skew < 7; ++skew) engine.frame(kFrame); // start from varied clock sums
+        waiter->steps.clear();
+        waiter->startRoutine(waiter->waitGame(seconds));
+        const int frames = int(seconds * 60 + 0.5);
+        for (int i = 0; i < frames - 1; ++i) engine.frame(kFrame);
+        EXPECT_TRUE(waiter->steps.empty()) << seconds;
+        engine.frame(kFrame);
+        EXPECT_EQ(waiter->steps, std::vector<std::string>{"game"}) << seconds;
+    }
+}
+
+} // namespace

@@ -28,14 +28,20 @@ void Scheduler::stopAll(Component& owner) {
     // Entries are swept after each resume pass, not here, because a pass may be walking them.
 }
 
+namespace {
+// Clocks are sums of frame steps, and sixty steps of 1/60 s can fall short of a second by a
+// rounding error; a wait of exactly that long must still end on that frame.
+constexpr double kClockTolerance = 1e-9;
+} // namespace
+
 void Scheduler::resumeTimed() {
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& e = *entries_[i];
         if (e.stopped || e.kind == Wait::Kind::EndOfFrame || e.suspendedInFrame == clock_.frame()) continue;
         const bool due = e.kind == Wait::Kind::NextFrame ||
-                         (e.kind == Wait::Kind::RealSeconds && clock_.realTime() >= e.deadline) ||
-                         (e.kind == Wait::Kind::GameSeconds && clock_.gameTime() >= e.deadline);
+                         (e.kind == Wait::Kind::RealSeconds && clock_.realTime() + kClockTolerance >= e.deadline) ||
+                         (e.kind == Wait::Kind::GameSeconds && clock_.gameTime() + kClockTolerance >= e.deadline);
         if (due) resume(e);
     }
     sweep();
