@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/TextPosition.h"
 #include "engine/input/ActionDispatcher.h"
 #include "engine/input/InputActionError.h"
 
@@ -9,19 +10,6 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string lineAndColumn(std::string_view text, size_t byte) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 /// Reads the text into the set's maps, failing with the place in the file and why.
 class Reader {

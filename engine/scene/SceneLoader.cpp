@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/core/TextPosition.h"
 #include "engine/registry/FieldCodec.h"
 #include "engine/registry/Registry.h"
 #include "engine/scene/Scene.h"
@@ -34,19 +35,6 @@ Value toValue(const Json& j) {
     }
     default: return {};
     }
-}
-
-std::string lineAndColumn(const std::string& text, size_t byte) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 /// Where the loader is, so that every message can say so.
