@@ -75,8 +75,6 @@ int runStoryCommand(const std::vector<std::string>& args) {
     }
     if (options.seed) story->setSeed(*options.seed);
 
-    // Transcripts can be long; do not pay for syncing with C stdio on every record.
-    std::ios::sync_with_stdio(false);
     try {
         story::TranscriptPlayer::play(*story, options.policy, std::cout);
     } catch (const story::StoryError& e) {

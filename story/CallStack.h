@@ -33,6 +33,8 @@ public:
     void pushThread();
     /// True when a thread other than the base one is running.
     bool canPopThread() const { return threads_.size() > 1; }
+    /// Number of threads, the base one included.
+    std::size_t threadCount() const { return threads_.size(); }
     /// Ends the running thread.
     void popThread() { threads_.pop_back(); }
     /// A copy of the running thread, as a choice keeps it.

@@ -13,7 +13,14 @@
 namespace story {
 namespace {
 
-constexpr std::size_t kMaxFrames = 100000;
+// Limits that no sensible story comes near; they turn runaway content (endless recursion, a
+// loop that keeps pushing values or text) into a StoryError before memory runs out.
+constexpr std::size_t kMaxFrames = 10000;
+constexpr std::size_t kMaxThreads = 1000;
+constexpr std::size_t kMaxChoices = 1000;
+constexpr std::size_t kMaxValues = 100000;
+constexpr std::size_t kMaxLinePieces = 1000000;
+constexpr std::size_t kMaxLineBytes = 64u << 20;
 constexpr double kMaxSafeInteger = 9007199254740991.0;
 
 std::uint8_t textFlagsOf(std::string_view s) {
@@ -135,6 +142,7 @@ bool Machine::continueSingleStep() {
     if (++steps_ > stepLimit_)
         fail("the story took " + std::to_string(stepLimit_) + " steps without finishing a line");
     step();
+    checkLimits();
     if (!canContinue()) followDefaultInvisibleChoice();
 
     if (!output_.inStringEvaluation()) {
@@ -194,6 +202,13 @@ void Machine::step() {
     nextContent();
     // A thread starts after the pointer has moved on, so it returns to what follows.
     if (op->code == OpCode::StartThread) callStack_.pushThread();
+}
+
+void Machine::checkLimits() {
+    if (evaluation_.size() > kMaxValues) fail("the evaluation stack holds more than " + std::to_string(kMaxValues) + " values");
+    if (callStack_.threadCount() > kMaxThreads) fail("more than " + std::to_string(kMaxThreads) + " threads are open");
+    if (static_cast<std::size_t>(output_.size()) > kMaxLinePieces || output_.bufferBytes() > kMaxLineBytes)
+        fail("a line grew too long without ending (runaway output?)");
 }
 
 void Machine::pushContent(const Op& op) {
@@ -413,15 +428,16 @@ bool Machine::performLogic(const Op& op) {
 }
 
 void Machine::nextContent() {
-    callStack_.thread().previous = currentPointer();
-    if (!registers_.diverted.isNull()) {
-        currentPointer() = registers_.diverted;
-        registers_.diverted = {};
-        visitChangedContainersDueToDivert();
-        if (!currentPointer().isNull()) return;
-    }
-    if (!incrementPointer()) {
-        bool didPop = false;
+    // A loop, not recursion: content can end many nested functions at once.
+    for (;;) {
+        callStack_.thread().previous = currentPointer();
+        if (!registers_.diverted.isNull()) {
+            currentPointer() = registers_.diverted;
+            registers_.diverted = {};
+            visitChangedContainersDueToDivert();
+            if (!currentPointer().isNull()) return;
+        }
+        if (incrementPointer()) return;
         if (callStack_.canPop(FrameType::Function)) {
             // Falling off the end of a function returns nothing.
             popCallStack();
@@ -430,12 +446,12 @@ void Machine::nextContent() {
                 v.kind = ValueKind::Void;
                 push(std::move(v));
             }
-            didPop = true;
         } else if (callStack_.canPopThread()) {
             callStack_.popThread();
-            didPop = true;
+        } else {
+            return;
         }
-        if (didPop && !currentPointer().isNull()) nextContent();
+        if (currentPointer().isNull()) return;
     }
 }
 
@@ -548,6 +564,7 @@ void Machine::processChoice(const Op& op) {
     choice.tags = std::move(tags);
     choice.text = trimInline(startText + choiceOnlyText);
     choice.invisibleDefault = op.flags & ChoiceIsInvisibleDefault;
+    if (pending_.size() >= kMaxChoices) fail("more than " + std::to_string(kMaxChoices) + " choices are open");
     pending_.push_back(std::move(choice));
     choicesDirty_ = true;
 }

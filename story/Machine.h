@@ -65,6 +65,7 @@ private:
     bool continueSingleStep();
     void step();
     bool performLogic(const Op& op);
+    void checkLimits();
     void pushContent(const Op& op);
     void nextContent();
     bool incrementPointer();

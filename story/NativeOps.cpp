@@ -90,7 +90,11 @@ Value numberBinary(NativeOp op, ValueKind kind, double x, double y) {
 
 Value stringBinary(NativeOp op, const std::string& x, const std::string& y) {
     switch (op) {
-    case NativeOp::Add: return Value::makeString(x + y);
+    case NativeOp::Add:
+        // Doubling a string in a loop would otherwise take all memory in a few dozen steps.
+        if (x.size() + y.size() > Value::maxStringBytes)
+            throw StoryError("a string grew past " + std::to_string(Value::maxStringBytes >> 20) + " MB");
+        return Value::makeString(x + y);
     case NativeOp::Equal: return Value::makeBool(x == y);
     case NativeOp::NotEqual: return Value::makeBool(x != y);
     case NativeOp::Has: return Value::makeBool(x.find(y) != std::string::npos);

@@ -215,6 +215,8 @@ void OutputStream::endString(std::string& out) {
     for (std::size_t i = begin; i < entries_.size(); ++i) {
         if (entries_[i].kind == Kind::Text) out.append(view(entries_[i].piece));
         else if (entries_[i].kind == Kind::Tag) rescued.push_back(entries_[i]);
+        if (out.size() > Value::maxStringBytes)
+            throw StoryError("a string grew past " + std::to_string(Value::maxStringBytes >> 20) + " MB");
     }
     if (consumedFrom < entries_.size() && entries_[consumedFrom].kind == Kind::BeginString) --openStrings_;
     lowestChange_ = std::min(lowestChange_, consumedFrom);

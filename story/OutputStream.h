@@ -42,6 +42,8 @@ public:
     bool inStringEvaluation() const { return openStrings_ > 0; }
     /// Number of entries, which functions remember to trim their own whitespace.
     std::int32_t size() const { return static_cast<std::int32_t>(entries_.size()); }
+    /// Bytes of text the stream made itself (printed values) for this line.
+    std::size_t bufferBytes() const { return buffer_.size(); }
     /// Removes trailing whitespace a function wrote since start.
     void trimFunctionEnd(std::int32_t start);
     /// Closes "/str": removes everything since the matching BeginString and returns its text.

@@ -30,6 +30,9 @@ struct Value {
     std::int32_t context = -1; ///< VariablePointer: 0 for a global, else call stack depth of the frame
     std::string text;         ///< String and Tag
 
+    /// Longest string a story may build; far beyond any line, short of exhausting memory.
+    static constexpr std::size_t maxStringBytes = 16u << 20;
+
     /// An int value.
     static Value makeInt(double n) { return make(ValueKind::Int, n); }
     /// A float value.

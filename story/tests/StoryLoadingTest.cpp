@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "StoryJson.h"
+#include "story/Story.h"
+#include "story/StoryError.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// A playable story around the given root content, so each case changes one thing only.
+std::string storyWith(const std::string& content, const std::string& listDefs = "{}") {
+    return R"({"inkVersion":21,"root":[)" + content + R"(],"listDefs":)" + listDefs + "}";
+}
+
+struct Refusal {
+    const char* name;
+    std::string json;
+    const char* messagePart; ///< what the error must say, so the writer knows what to fix
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+class RefusedStory : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedStory, IsAStoryErrorThatSaysWhy) {
+    const Refusal& r = GetParam();
+    try {
+        story::Story s(r.json);
+        FAIL() << "loaded without complaint";
+    } catch (const story::StoryError& e) {
+        EXPECT_NE(std::string(e.what()).find(r.messagePart), std::string::npos) << "message: " << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stories, RefusedStory,
+    ::testing::Values(
+        Refusal{"NotJson", "Once upon a time", "not valid JSON at byte 0"},
+        Refusal{"Empty", "", "the text ends where a value should be"},
+        Refusal{"Truncated", R"({"inkVersion":21,"root":["^Hi",)", "not valid JSON"},
+        Refusal{"TrailingText", storyWith(R"("end",null)") + " and more", "more text after the end"},
+        Refusal{"ArrayAtTop", "[1, 2]", "not an object"},
+        Refusal{"OtherFormatVersion", R"({"inkVersion":20,"root":["end",null]})", "format version 20 is not supported"},
+        Refusal{"NoVersion", R"({"root":["end",null]})", "no inkVersion"},
+        Refusal{"NoRoot", R"({"inkVersion":21})", "no root container"},
+        Refusal{"UnknownCommand", storyWith(R"("frobnicate","end",null)"), "unknown command 'frobnicate'"},
+        Refusal{"UnknownKey", storyWith(R"({"wobble":1},"end",null)"), "unknown key 'wobble'"},
+        Refusal{"PathLeadingNowhere", storyWith(R"({"->":"nowhere.at.all"},null)"), "the path 'nowhere.at.all' leads nowhere"},
+        Refusal{"IndexPastTheEnd", storyWith(R"({"->":"0.7"},null)"), "the path '0.7' leads nowhere"},
+        Refusal{"TwoCommandsInOneObject", storyWith(R"({"->":"0","VAR?":"x"},null)"), "holds two commands"},
+        Refusal{"ContainerWithoutEnd", R"({"inkVersion":21,"root":["^Hi"]})", "does not end with null"},
+        Refusal{"ListDeclared", storyWith(R"("end",null)", R"({"colours":{"red":1}})"), "declares a LIST ('colours')"},
+        Refusal{"ListValue", storyWith(R"("ev",{"list":{},"origins":["c"]},"/ev","end",null)"), "LIST value"},
+        Refusal{"ListOperation", storyWith(R"("ev","LIST_COUNT","/ev","end",null)"), "LIST operation 'LIST_COUNT'"},
+        Refusal{"ExternalFunction", storyWith(R"json("ev",1,{"x()":"beep","exArgs":1},"pop","/ev","end",null)json"),
+                "EXTERNAL function 'beep'"},
+        Refusal{"BadUtf8", storyWith("\"^caf\xC3\",\"end\",null"), "not valid UTF-8"},
+        Refusal{"OverlongUtf8", storyWith("\"^\xC0\xAF\",\"end\",null"), "not valid UTF-8"},
+        Refusal{"ControlCharacterInText", storyWith("\"^a\tb\",\"end\",null"), "control character"},
+        Refusal{"UnknownEscape", storyWith(R"("^a\qb","end",null)"), "unknown escape"},
+        Refusal{"LoneSurrogate", storyWith(R"("^\ud83c","end",null)"), "lone UTF-16 surrogate"},
+        Refusal{"MalformedNumber", storyWith(R"("ev",-,"/ev","end",null)"), "a digit is missing"},
+        Refusal{"NestedTooDeeply", R"({"inkVersion":21,"root":)" + std::string(2000, '[') + "null" + std::string(2000, ']') + "}",
+                "nest too deeply"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+std::string firstLine(const std::string& json) {
+    story::Story s(json);
+    return s.continueLine();
+}
+
+TEST(StoryLoading, EscapesAndCharactersBeyondAsciiReachTheLineAsUtf8) {
+    EXPECT_EQ(firstLine(storyWith(R"("^caf\u00e9 \ud83c\udfad \"q\" \\ a\/b","\n","end",null)")),
+              "caf\xC3\xA9 \xF0\x9F\x8E\xAD \"q\" \\ a/b\n");
+    const std::string nandu = "\xC3\xB1" "and" "\xC3\xBA \xE6\x97\xA5";
+    EXPECT_EQ(firstLine(storyWith("\"^" + nandu + "\",\"\\n\",\"end\",null")), nandu + "\n");
+}
+
+TEST(StoryLoading, AByteOrderMarkAndWhitespaceBetweenTokensAreFine) {
+    EXPECT_EQ(firstLine("\xEF\xBB\xBF { \"inkVersion\" : 21 ,\n \"root\" : [ \"^Hi\" , \"\\n\" , \"end\" , null ] }\n"),
+              "Hi\n");
+}
+
+TEST(StoryLoading, AMissingFileSaysItCannotBeRead) {
+    try {
+        story::Story::fromFile("no/such/story.json");
+        FAIL() << "loaded a file that does not exist";
+    } catch (const story::StoryError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot read the file"), std::string::npos) << e.what();
+    }
+}
+
+// Everything a player sees, so two loads of one story can be compared.
+std::string playAlong(story::Story& s) {
+    std::string seen;
+    for (int turn = 0; turn < 50; ++turn) {
+        while (s.canContinue()) {
+            seen += s.continueLine();
+            for (const auto& tag : s.currentTags()) seen += "#" + tag + "\n";
+        }
+        if (s.currentChoices().empty()) break;
+        s.choose(turn % static_cast<int>(s.currentChoices().size()));
+    }
+    return seen;
+}
+
+TEST(StoryLoading, AFileReadInChunksLoadsLikeTheSameTextInMemory) {
+    // Lines of every length up to a few hundred bytes, with escapes and multi-byte characters,
+    // so the reader's chunk edges fall inside strings, escapes and characters alike.
+    std::string content;
+    for (int i = 0; i < 1500; ++i) {
+        std::string text(static_cast<std::size_t>(i % 337), static_cast<char>('a' + i % 26));
+        text += (i % 3 == 0) ? "\\u00e9\\\"" : (i % 3 == 1) ? "\xE2\x82\xAC" : "\\ud83c\\udfad";
+        content += "\"^" + text + "\",\"\\n\",";
+    }
+    const std::string json = storyWith(std::string(R"(")") + content.substr(1) + R"("end",null)");
+    ASSERT_GT(json.size(), 3u * 64 * 1024);
+
+    const auto path = std::filesystem::temp_directory_path() / ("novela-story-chunks-" + std::to_string(getpid()) + ".json");
+    std::ofstream(path, std::ios::binary) << json;
+    story::Story fromMemory(json);
+    story::Story fromFile = story::Story::fromFile(path.string());
+    std::filesystem::remove(path);
+    EXPECT_EQ(playAlong(fromFile), playAlong(fromMemory));
+}
+
+} // namespace

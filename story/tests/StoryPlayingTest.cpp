@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "StoryJson.h"
+#include "story/Story.h"
+#include "story/StoryError.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using storytest::kTwoChoices;
+
+// The error message of f(), or "" when it does not throw StoryError.
+template <class F> std::string errorOf(F f) {
+    try {
+        f();
+    } catch (const story::StoryError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+bool says(const std::string& message, const char* part) { return message.find(part) != std::string::npos; }
+
+TEST(StoryPlaying, LinesComeWithTheirTagsAndEndInChoices) {
+    story::Story s(kTwoChoices);
+    ASSERT_TRUE(s.canContinue());
+    EXPECT_EQ(s.continueLine(), "Hello, world.\n");
+    EXPECT_EQ(s.currentTags(), std::vector<std::string>{"greeting"});
+    EXPECT_EQ(s.continueLine(), "Second line.\n");
+    EXPECT_TRUE(s.currentTags().empty());
+    EXPECT_FALSE(s.canContinue());
+
+    const auto& choices = s.currentChoices();
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices[0].text, "Left");
+    EXPECT_EQ(choices[0].index, 0);
+    EXPECT_EQ(choices[0].tags, std::vector<std::string>{"l"});
+    EXPECT_EQ(choices[1].text, "Right");
+    EXPECT_EQ(choices[1].index, 1);
+}
+
+TEST(StoryPlaying, ChoosingPlaysTheChosenBranchToTheEnd) {
+    story::Story s(kTwoChoices);
+    while (s.canContinue()) s.continueLine();
+    s.choose(1);
+    EXPECT_TRUE(s.currentChoices().empty());
+    std::string rest;
+    while (s.canContinue()) rest += s.continueLine();
+    EXPECT_EQ(rest, "Right\nWent right.\n");
+    EXPECT_TRUE(s.currentChoices().empty());
+}
+
+TEST(StoryPlaying, AChoiceOutOfRangeIsRefusedAndTheStoryStillPlays) {
+    story::Story s(kTwoChoices);
+    while (s.canContinue()) s.continueLine();
+    EXPECT_TRUE(says(errorOf([&] { s.choose(2); }), "choice index 2 is out of range: 2 choices are open"));
+    EXPECT_TRUE(says(errorOf([&] { s.choose(-1); }), "out of range"));
+    s.choose(0);
+    ASSERT_TRUE(s.canContinue());
+    EXPECT_EQ(s.continueLine(), "Left\n");
+}
+
+TEST(StoryPlaying, ChoosingBeforeAnyChoiceIsOpenIsRefused) {
+    story::Story s(kTwoChoices);
+    EXPECT_TRUE(says(errorOf([&] { s.choose(0); }), "0 choices are open"));
+}
+
+TEST(StoryPlaying, ContinuingPastTheEndIsRefused) {
+    story::Story s(kTwoChoices);
+    while (s.canContinue()) s.continueLine();
+    EXPECT_TRUE(says(errorOf([&] { s.continueLine(); }), "cannot continue"));
+}
+
+TEST(StoryPlaying, ContentThatLoopsWithoutOutputStopsAtTheStepLimit) {
+    story::Story s(storytest::kSilentLoop);
+    s.setStepLimit(10000);
+    EXPECT_TRUE(says(errorOf([&] { s.continueLine(); }), "took 10000 steps without finishing a line"));
+    // A story that failed stays stopped rather than playing on from a broken state.
+    EXPECT_FALSE(s.canContinue());
+}
+
+TEST(StoryPlaying, RunawayRecursionIsAnErrorNotACrash) {
+    story::Story s(storytest::kEndlessRecursion);
+    EXPECT_TRUE(says(errorOf([&] { s.continueLine(); }), "call stack is too deep"));
+}
+
+std::string rollWith(std::int64_t seed) {
+    story::Story s(storytest::kRandomRoll);
+    s.setSeed(seed);
+    return s.continueLine();
+}
+
+TEST(StoryPlaying, TheSeedDecidesRandomNumbersAndShuffles) {
+    EXPECT_EQ(rollWith(7), rollWith(7));
+    std::set<std::string> rolls;
+    for (std::int64_t seed : {1, 2, 3, 4, 5}) rolls.insert(rollWith(seed));
+    EXPECT_GT(rolls.size(), 3u) << "different seeds should mostly roll differently";
+
+    story::Story s(storytest::kRandomRoll);
+    s.setSeed(42);
+    EXPECT_EQ(s.seed(), 42);
+}
+
+TEST(StoryPlaying, AMovedStoryPlaysOn) {
+    story::Story first(kTwoChoices);
+    first.continueLine();
+    story::Story moved = std::move(first);
+    EXPECT_EQ(moved.continueLine(), "Second line.\n");
+}
+
+} // namespace
