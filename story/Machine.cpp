@@ -109,6 +109,12 @@ void Machine::choose(int index) {
     }
 }
 
+std::int64_t Machine::seed() const {
+    // SEED_RANDOM takes any whole number the story computes; report one that fits.
+    const double limit = 9.2e18;
+    return static_cast<std::int64_t>(std::clamp(registers_.storySeed, -limit, limit));
+}
+
 void Machine::continueInternal() {
     registers_.didSafeExit = false;
     restoredLine_ = false;

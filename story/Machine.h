@@ -31,7 +31,7 @@ public:
     /// Takes the open choice with this index.
     void choose(int index);
     /// The seed that RANDOM and shuffles start from.
-    std::int64_t seed() const { return static_cast<std::int64_t>(registers_.storySeed); }
+    std::int64_t seed() const;
     /// Sets the seed that RANDOM and shuffles start from.
     void setSeed(std::int64_t seed) { registers_.storySeed = static_cast<double>(seed); }
     /// Caps the steps one line may take, so content that loops without output stops with an error.

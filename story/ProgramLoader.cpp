@@ -6,6 +6,7 @@
 #include "story/TextIndex.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -506,7 +507,7 @@ Op ProgramLoader::State::readNumber() {
     Op op;
     // A written decimal point marks a float even when the value is whole ("2.0"); other numbers
     // are ints when whole, as a JavaScript reader of the same file would take them.
-    const bool whole = value == static_cast<double>(static_cast<std::int64_t>(value));
+    const bool whole = std::floor(value) == value;
     op.code = (raw.find('.') == std::string_view::npos && whole) ? OpCode::IntValue : OpCode::FloatValue;
     op.a = internNumber(value);
     return op;
