@@ -317,7 +317,10 @@ bool Machine::performLogic(const Op& op) {
         push(std::move(copy));
         return true;
     }
-    case OpCode::PopEvaluatedValue: pop(); return true;
+    case OpCode::PopEvaluatedValue:
+        // Dropping a value that is not there is harmless, and the reference player allows it.
+        if (!evaluation_.empty()) evaluation_.pop_back();
+        return true;
     case OpCode::PopFunction:
     case OpCode::PopTunnel: {
         const FrameType type = op.code == OpCode::PopFunction ? FrameType::Function : FrameType::Tunnel;
@@ -651,13 +654,13 @@ void Machine::assign(const Op& op, Value value) {
     std::int32_t name = op.a;
     std::int32_t context = -1;
     const bool declare = op.flags & AssignNewDeclaration;
-    bool global = declare ? (op.flags & AssignGlobalDeclaration) != 0 : program_.globalSlot(name) >= 0;
+    bool global = declare ? (op.flags & AssignGlobalDeclaration) != 0 : globalExists(name);
 
     if (declare) {
         if (value.kind == ValueKind::VariablePointer) {
             // A reference parameter: point straight at the variable, through any reference it holds.
             std::int32_t ctx = value.context;
-            if (ctx == -1) ctx = program_.globalSlot(value.id) >= 0 ? 0 : static_cast<std::int32_t>(callStack_.depth()) - 1;
+            if (ctx == -1) ctx = globalExists(value.id) ? 0 : static_cast<std::int32_t>(callStack_.depth()) - 1;
             const Value* target = rawVariable(value.id, ctx);
             if (target && target->kind == ValueKind::VariablePointer) {
                 value = *target;
@@ -683,6 +686,11 @@ void Machine::assign(const Op& op, Value value) {
     } else {
         setTemp(name, std::move(value), declare, context);
     }
+}
+
+bool Machine::globalExists(std::int32_t name) const {
+    const std::int32_t slot = program_.globalSlot(name);
+    return slot >= 0 && memory_.global(slot).kind != ValueKind::None;
 }
 
 void Machine::setTemp(std::int32_t name, Value value, bool declare, std::int32_t context) {

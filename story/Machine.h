@@ -87,6 +87,7 @@ private:
     Value variable(std::int32_t name, std::int32_t context = -1);
     const Value* rawVariable(std::int32_t name, std::int32_t context);
     void assign(const Op& op, Value value);
+    bool globalExists(std::int32_t name) const;
     void setTemp(std::int32_t name, Value value, bool declare, std::int32_t context);
     std::int32_t contextForVariable(std::int32_t name);
 

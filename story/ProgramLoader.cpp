@@ -472,7 +472,8 @@ void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, b
         if (!reassign) op.flags |= AssignNewDeclaration;
         if (primary == "VAR=") {
             op.flags |= AssignGlobalDeclaration;
-            globalNames.push_back(op.a);
+            // Only a declaration makes a global; a reassignment sets whatever the name means then.
+            if (!reassign) globalNames.push_back(op.a);
         }
     } else {  // "#"
         op.code = OpCode::LegacyTag;
