@@ -21,6 +21,16 @@ bool hasSpecialByte(std::uint64_t w) {
 }
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
+// Bytes that can be copied straight out of a string: not a quote, a backslash, a control
+// character or part of a multi-byte character (which is checked on its own).
+struct PlainBytes {
+    bool plain[256] = {};
+    constexpr PlainBytes() {
+        for (int b = 0x20; b < 0x80; ++b) plain[b] = b != '"' && b != '\\';
+    }
+};
+constexpr PlainBytes kPlain;
+
 void appendCodePoint(std::uint32_t cp, std::string& out) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -160,11 +170,7 @@ void JsonReader::readString(std::string& out) {
             if (hasSpecialByte(w)) break;
             cur_ += 8;
         }
-        while (cur_ != end_) {
-            const auto b = static_cast<unsigned char>(*cur_);
-            if (b == '"' || b == '\\' || b < 0x20 || b >= 0x80) break;
-            ++cur_;
-        }
+        while (cur_ != end_ && kPlain.plain[static_cast<unsigned char>(*cur_)]) ++cur_;
         out.append(run, static_cast<std::size_t>(cur_ - run));
         if (cur_ == end_) {
             if (!refill()) fail("a string is not closed");

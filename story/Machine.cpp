@@ -148,7 +148,8 @@ bool Machine::continueSingleStep() {
     if (++steps_ > stepLimit_)
         fail("the story took " + std::to_string(stepLimit_) + " steps without finishing a line");
     step();
-    checkLimits();
+    // The limits are far from anything real, so looking every few dozen steps is plenty.
+    if ((steps_ & 31) == 0) checkLimits();
     if (!canContinue()) followDefaultInvisibleChoice();
 
     if (!output_.inStringEvaluation()) {

@@ -339,31 +339,28 @@ std::size_t OutputStream::countTags(std::size_t from) const {
 
 void OutputStream::cleanWhitespace(std::string_view in, std::string& out) {
     // Runs of spaces and tabs become one space, and vanish at the start and end of a line.
-    // Words are copied a run at a time: this runs on every line and on every look-ahead step.
-    const std::size_t n = in.size();
-    std::size_t i = 0;
-    std::size_t lineStart = 0;
-    long runStart = -1;
-    while (i < n) {
-        const char c = in[i];
+    // This runs on every line, so it writes through a pointer into room made up front.
+    const std::size_t base = out.size();
+    out.resize(base + in.size());
+    char* w = out.data() + base;
+    const char* const begin = in.data();
+    const char* const end = begin + in.size();
+    const char* lineStart = begin;
+    const char* runStart = nullptr;
+    for (const char* r = begin; r != end; ++r) {
+        const char c = *r;
         if (isInline(c)) {
-            if (runStart == -1) runStart = static_cast<long>(i);
-            ++i;
+            if (!runStart) runStart = r;
             continue;
         }
-        if (c == '\n') {
-            out += '\n';
-            lineStart = ++i;
-            runStart = -1;
-            continue;
+        if (runStart) {
+            if (c != '\n' && runStart != begin && runStart != lineStart) *w++ = ' ';
+            runStart = nullptr;
         }
-        if (runStart > 0 && static_cast<std::size_t>(runStart) != lineStart) out += ' ';
-        runStart = -1;
-        std::size_t j = i + 1;
-        while (j < n && !isInline(in[j]) && in[j] != '\n') ++j;
-        out.append(in.data() + i, j - i);
-        i = j;
+        if (c == '\n') lineStart = r + 1;
+        *w++ = c;
     }
+    out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
 } // namespace story

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -58,9 +59,34 @@ constexpr std::string_view kListCommands[] = {"listInt", "range", "lrnd", "L^", 
                                               "LIST_ALL", "LIST_COUNT", "LIST_VALUE", "LIST_INVERT",
                                               "LIST_RANGE", "LIST_RANDOM"};
 
-// Keys of an object that make it one command; their value is a string.
-constexpr std::string_view kCommandKeys[] = {"->", "f()", "->t->", "^->", "^var", "*",
-                                             "VAR?", "CNT?", "VAR=", "temp=", "#"};
+// What a key of a content object says.
+enum class Key : std::uint8_t {
+    // Keys that make the object one command; their value is a string.
+    Divert, FunctionCall, TunnelCall, DivertTarget, VariablePointer, Choice,
+    VariableReference, ReadCount, GlobalAssignment, TempAssignment, LegacyTag,
+    // Modifiers of a command.
+    Conditional, VariableDivert, Reassignment, ChoiceFlags, ContextIndex,
+    // What the closing object of a container holds.
+    CountFlags, Name,
+    // Refused constructs.
+    External, ListValue,
+    // Anything else names a child container.
+    Other,
+};
+
+constexpr bool isCommand(Key k) { return k <= Key::LegacyTag; }
+
+Key keyOf(std::string_view key) {
+    static const std::unordered_map<std::string_view, Key> keys = {
+        {"->", Key::Divert}, {"f()", Key::FunctionCall}, {"->t->", Key::TunnelCall}, {"^->", Key::DivertTarget},
+        {"^var", Key::VariablePointer}, {"*", Key::Choice}, {"VAR?", Key::VariableReference}, {"CNT?", Key::ReadCount},
+        {"VAR=", Key::GlobalAssignment}, {"temp=", Key::TempAssignment}, {"#", Key::LegacyTag},
+        {"c", Key::Conditional}, {"var", Key::VariableDivert}, {"re", Key::Reassignment}, {"flg", Key::ChoiceFlags},
+        {"ci", Key::ContextIndex}, {"#f", Key::CountFlags}, {"#n", Key::Name}, {"x()", Key::External},
+        {"list", Key::ListValue}};
+    auto it = keys.find(key);
+    return it == keys.end() ? Key::Other : it->second;
+}
 
 [[noreturn]] void fail(const std::string& message) { throw StoryError(message); }
 
@@ -72,12 +98,6 @@ std::string quoted(std::string_view s) {
     return out;
 }
 
-bool isCommandKey(std::string_view key) {
-    if (key.empty() || key.size() > 5) return false;
-    for (auto k : kCommandKeys)
-        if (k == key) return true;
-    return false;
-}
 
 // Every plain string of a container that is not text: commands, operators and the refused
 // LIST operations. Looked up once per string of the story, so by hash rather than by scanning.
@@ -182,6 +202,7 @@ struct ProgramLoader::State {
     std::size_t blockUsed = 0;                // ops taken from it
     std::string key;                          // scratch for object keys
     std::string text;                         // scratch for string values
+    std::string commandValue;                 // scratch for the value of a command key
 
     State(Program& p, JsonReader& reader)
         : program(p), json(reader), stringIds(p) {}
@@ -369,8 +390,8 @@ std::int32_t ProgramLoader::State::readContainer(std::int32_t parent, std::int32
 
 void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, bool& isTerminator,
                                       std::int32_t& ownName) {
-    std::string primary;
-    std::string primaryValue;
+    std::optional<Key> command;
+    std::string commandKey;  // as written, for messages
     bool conditional = false, variable = false, reassign = false;
     std::int64_t choiceFlags = 0, contextIndex = -1;
     bool sawNamed = false, sawTerminatorKey = false;
@@ -381,47 +402,56 @@ void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, b
 
     json.beginObject();
     while (json.nextKey(key)) {
-        if (isCommandKey(key)) {
-            if (!primary.empty()) fail("an object holds two commands: " + quoted(primary) + " and " + quoted(key));
-            primary = key;
+        const Key k = keyOf(key);
+        if (isCommand(k)) {
+            if (command) fail("an object holds two commands: " + quoted(commandKey) + " and " + quoted(key));
+            command = k;
+            commandKey = key;
             expectType(Json::String, "a string");
-            json.readString(primaryValue);
-        } else if (key == "x()") {
+            json.readString(commandValue);
+            continue;
+        }
+        switch (k) {
+        case Key::External:
             expectType(Json::String, "a string");
             json.readString(text);
             fail("the story calls EXTERNAL function " + quoted(text) + ", which this runtime does not support");
-        } else if (key == "list") {
-            fail("the story uses a LIST value, which this runtime does not support");
-        } else if (key == "c" || key == "var" || key == "re") {
+        case Key::ListValue: fail("the story uses a LIST value, which this runtime does not support");
+        case Key::Conditional:
+        case Key::VariableDivert:
+        case Key::Reassignment:
             expectType(Json::Bool, "true or false");
-            const bool on = json.readBool();
-            (key == "c" ? conditional : key == "var" ? variable : reassign) = on;
-        } else if (key == "flg" || key == "ci") {
+            (k == Key::Conditional ? conditional : k == Key::VariableDivert ? variable : reassign) = json.readBool();
+            break;
+        case Key::ChoiceFlags:
+        case Key::ContextIndex:
             expectType(Json::Number, "a whole number");
-            (key == "flg" ? choiceFlags : contextIndex) = readWholeNumber(key);
-        } else if (key == "#f") {
+            (k == Key::ChoiceFlags ? choiceFlags : contextIndex) = readWholeNumber(key);
+            break;
+        case Key::CountFlags:
             sawTerminatorKey = true;
             expectType(Json::Number, "a whole number");
-            const std::int64_t flags = readWholeNumber("#f");
-            program.containers_[static_cast<std::size_t>(self)].countFlags = static_cast<std::uint8_t>(flags & 7);
-        } else if (key == "#n") {
+            program.containers_[static_cast<std::size_t>(self)].countFlags =
+                static_cast<std::uint8_t>(readWholeNumber(key) & 7);
+            break;
+        case Key::Name:
             sawTerminatorKey = true;
             expectType(Json::String, "a string");
             json.readString(text);
             ownName = intern(text);
-        } else if (json.peek() == Json::Array) {
+            break;
+        default: {
+            if (json.peek() != Json::Array) fail("unknown key " + quoted(key) + " in a story object");
             sawNamed = true;
             const std::int32_t nameId = intern(key);
             const std::int32_t child = readContainer(self, -1, nameId);
             auto [it, added] = namedChildren.emplace(childKey(self, nameId), child);
-            if (!added && it->second != child)
-                fail("two containers in one place are named " + quoted(program.text(nameId)));
-        } else {
-            fail("unknown key " + quoted(key) + " in a story object");
+            if (!added && it->second != child) fail("two containers in one place are named " + quoted(program.text(nameId)));
+        }
         }
     }
 
-    if (primary.empty()) {
+    if (!command) {
         isTerminator = true;
         return;
     }
@@ -429,55 +459,68 @@ void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, b
 
     const auto local = static_cast<std::int32_t>(ops.size());
     Op op;
-    const auto pathId = intern(primaryValue);
-    if (primary == "->" || primary == "f()" || primary == "->t->") {
+    switch (*command) {
+    case Key::Divert:
+    case Key::FunctionCall:
+    case Key::TunnelCall:
         op.code = OpCode::Divert;
         if (conditional) op.flags |= DivertConditional;
-        if (primary != "->") op.flags |= DivertPushes;
-        if (primary == "->t->") op.flags |= DivertTunnel;
+        if (*command != Key::Divert) op.flags |= DivertPushes;
+        if (*command == Key::TunnelCall) op.flags |= DivertTunnel;
         if (variable) {
             op.flags |= DivertVariableTarget;
-            op.a = internName(primaryValue);
+            op.a = internName(commandValue);
             op.b = -1;
         } else {
-            pending.push_back({self, local, pathId, PathUse::Divert});
+            pending.push_back({self, local, intern(commandValue), PathUse::Divert});
         }
-    } else if (primary == "^->") {
+        break;
+    case Key::DivertTarget: {
+        const std::int32_t path = intern(commandValue);
         op.code = OpCode::DivertTargetValue;
         op.a = static_cast<std::int32_t>(program.divertTargets_.size());
-        program.divertTargets_.push_back({{}, -1, pathId});
-        pending.push_back({self, local, pathId, PathUse::DivertTarget});
-    } else if (primary == "^var") {
+        program.divertTargets_.push_back({{}, -1, path});
+        pending.push_back({self, local, path, PathUse::DivertTarget});
+        break;
+    }
+    case Key::VariablePointer:
         op.code = OpCode::VariablePointerValue;
-        op.a = internName(primaryValue);
+        op.a = internName(commandValue);
         if (contextIndex < -1 || contextIndex > 1'000'000) fail("a variable pointer has a context index out of range");
         op.b = static_cast<std::int32_t>(contextIndex);
-    } else if (primary == "*") {
+        break;
+    case Key::Choice:
         op.code = OpCode::ChoicePoint;
         op.flags = static_cast<std::uint8_t>(choiceFlags & 31);
         op.a = static_cast<std::int32_t>(program.choicePoints_.size());
         program.choicePoints_.push_back({});
-        pending.push_back({self, local, pathId, PathUse::Choice});
-    } else if (primary == "VAR?") {
+        pending.push_back({self, local, intern(commandValue), PathUse::Choice});
+        break;
+    case Key::VariableReference:
         op.code = OpCode::VariableReference;
-        op.a = internName(primaryValue);
+        op.a = internName(commandValue);
         op.b = -1;
-    } else if (primary == "CNT?") {
+        break;
+    case Key::ReadCount:
         op.code = OpCode::ReadCountReference;
-        pending.push_back({self, local, pathId, PathUse::ReadCount});
-    } else if (primary == "VAR=" || primary == "temp=") {
+        pending.push_back({self, local, intern(commandValue), PathUse::ReadCount});
+        break;
+    case Key::GlobalAssignment:
+    case Key::TempAssignment:
         op.code = OpCode::VariableAssignment;
-        op.a = internName(primaryValue);
+        op.a = internName(commandValue);
         op.b = -1;
         if (!reassign) op.flags |= AssignNewDeclaration;
-        if (primary == "VAR=") {
+        if (*command == Key::GlobalAssignment) {
             op.flags |= AssignGlobalDeclaration;
             // Only a declaration makes a global; a reassignment sets whatever the name means then.
             if (!reassign) globalNames.push_back(op.a);
         }
-    } else {  // "#"
+        break;
+    default:  // the older encoding of a tag
         op.code = OpCode::LegacyTag;
-        op.a = pathId;
+        op.a = intern(commandValue);
+        break;
     }
     ops.push_back(op);
 }
