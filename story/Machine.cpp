@@ -3,6 +3,7 @@
 #include "story/InkRandom.h"
 #include "story/NativeOp.h"
 #include "story/NativeOps.h"
+#include "story/NotANumberError.h"
 #include "story/StoryError.h"
 
 #include <algorithm>
@@ -123,7 +124,19 @@ void Machine::continueInternal() {
 
     bool endsInNewline = false;
     do {
-        endsInNewline = continueSingleStep();
+        try {
+            endsInNewline = continueSingleStep();
+        } catch (const NotANumberError&) {
+            throw;
+        } catch (const StoryError&) {
+            if (!snapshotActive_) throw;
+            // A fault while looking past a finished line belongs to the next line: this one is
+            // given as it was, and the next continue meets the fault again, as in the reference.
+            broken_ = false;
+            restoreSnapshot();
+            registers_.didSafeExit = false;
+            return;
+        }
         if (endsInNewline) break;
     } while (canContinue());
 
@@ -719,7 +732,7 @@ std::int32_t Machine::turnsSince(std::int32_t container) {
     if (!(program_.container(container).countFlags & CountTurns))
         fail("TURNS_SINCE() for " + pathOf(container) + " unknown; the story may need compiling with visit counting");
     const std::int32_t turn = memory_.turnOfVisit(container);
-    return turn < 0 ? -1 : registers_.turnIndex - turn;
+    return turn == StoryMemory::never ? -1 : registers_.turnIndex - turn;
 }
 
 std::int32_t Machine::shuffleIndex() {

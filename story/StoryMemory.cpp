@@ -4,7 +4,7 @@ namespace story {
 
 StoryMemory::StoryMemory(std::int32_t containers, std::int32_t globals)
     : visits_(static_cast<std::size_t>(containers), 0),
-      turns_(static_cast<std::size_t>(containers), -1),
+      turns_(static_cast<std::size_t>(containers), never),
       globals_(static_cast<std::size_t>(globals)) {}
 
 void StoryMemory::addVisit(std::int32_t container) {

@@ -3,6 +3,7 @@
 #include "story/Value.h"
 
 #include <cstdint>
+#include <climits>
 #include <vector>
 
 namespace story {
@@ -19,7 +20,10 @@ public:
     std::int32_t visits(std::int32_t container) const { return visits_[static_cast<std::size_t>(container)]; }
     /// Counts one more visit.
     void addVisit(std::int32_t container);
-    /// Turn of the last visit, or -1.
+    /// What turnOfVisit() gives for a container never visited. Not -1: that is the turn before
+    /// the first choice, when a story's opening lines visit their containers.
+    static constexpr std::int32_t never = INT32_MIN;
+    /// Turn of the last visit, or never.
     std::int32_t turnOfVisit(std::int32_t container) const { return turns_[static_cast<std::size_t>(container)]; }
     /// Records a visit in this turn.
     void setTurnOfVisit(std::int32_t container, std::int32_t turn);

@@ -2,14 +2,14 @@
 
 #include "story/JsNumber.h"
 #include "story/Program.h"
-#include "story/StoryError.h"
+#include "story/NotANumberError.h"
 
 #include <cmath>
 
 namespace story {
 
 Value Value::makeNumber(double n) {
-    if (std::isnan(n)) throw StoryError("arithmetic gave no number (NaN), as when dividing zero by zero");
+    if (std::isnan(n)) throw NotANumberError("arithmetic gave no number (NaN), as when dividing zero by zero");
     return JsNumber::isInteger(n) ? makeInt(n) : makeFloat(n);
 }
 
