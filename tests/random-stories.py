@@ -3,9 +3,10 @@
 
 usage: tests/random-stories.py OUT_DIR [--count N] [--first-seed S]
 
-Each story mixes text, glue, tags, variables and temporaries, arithmetic and comparisons of
-mixed types, inline and block conditionals, sequences, visit and turn counts, functions,
-tunnels, threads, labelled and conditional choices, nested choices and gathers. Every knot
+Each story mixes text, glue, tags, variables and temporaries, arithmetic, string and comparison
+operations on mixed types, inline and block conditionals, sequences, visit and turn counts,
+RANDOM and SEED_RANDOM, functions (with a ref parameter), tunnels, threads, stitches, labelled
+and conditional choices, nested choices and gathers. Every knot
 counts a turn and the story ends after 25 of them, so every path finishes. Functions never call
 functions, so nothing recurses without end. Then (docs/stories.md):
 
@@ -55,8 +56,16 @@ class StoryWriter:
         if kind == 7:
             return "not %s" % self.expression(depth + 1, calls)
         if kind == 8:
-            return "MIN(%s, %s)" % (self.expression(depth + 1, calls), self.expression(depth + 1, calls))
-        return "INT(%s)" % self.expression(depth + 1, calls)
+            if r.random() < 0.2:
+                # Whole powers only: an inexact power may differ in its last digit (docs/stories.md).
+                return "POW(%d, %d)" % (r.randint(-3, 9), r.randint(0, 4))
+            name = r.choice(["MIN", "MAX"])
+            return "%s(%s, %s)" % (name, self.expression(depth + 1, calls), self.expression(depth + 1, calls))
+        if r.random() < 0.3:
+            # The compiler refuses a negation on the left of "?", so the left side stays simple.
+            left = r.choice(["a", "b", '"%s"' % self.word(), str(r.randint(0, 9))])
+            return '(%s %s "%s")' % (left, r.choice(["?", "!?", "+"]), self.word()[:2])
+        return "%s(%s)" % (r.choice(["INT", "FLOOR", "FLOAT", "CEILING"]), self.expression(depth + 1, calls))
 
     def text(self, depth=0, calls=True):
         r = self.rng
@@ -105,6 +114,10 @@ class StoryWriter:
             return ["{ a:", "- 0: zero " + self.text(), "- 1: one", "- else: other {a}", "}"]
         if kind == 9 and r.random() < 0.3:
             return ["<- side"]
+        if kind == 9:
+            return ["~ SEED_RANDOM(%d)" % r.randint(0, 99)]
+        if kind == 10 and r.random() < 0.5:
+            return ["~ add(%s, %s)" % (r.choice(["a", "b"]), self.expression(calls=False))]
         return ["~ %s(%s)" % (r.choice(self.functions), self.expression())]
 
     def choice(self, i):
@@ -137,10 +150,13 @@ class StoryWriter:
                 out += self.choice(i)
             if r.random() < 0.5:
                 out.append("* -> %s" % r.choice(self.knots))
-            out += ["- (g) gathered %s" % self.text(), "-> %s" % r.choice(self.knots + ["END"])]
+            out += ["- (g) gathered %s" % self.text(), "-> %s" % r.choice(self.knots + ["END", knot + ".inner"])]
+            out += ["= inner", "Inner {inner} of %s, {%s.g} gathers. %s" % (knot, knot, self.text()),
+                    "-> %s" % r.choice(self.knots + ["END"])]
         out += ["=== side ===", "* [side %s] side taken %s" % (self.word(), self.text()),
                 "  -> %s" % r.choice(self.knots + ["END"]), "- -> DONE"]
         out += ["=== tunnel ===", self.text(), "->->"]
+        out += ["=== function add(ref v, n) ===", "~ v = v + n"]
         for f in self.functions:
             out.append("=== function %s(x) ===" % f)
             kind = r.randint(0, 2)
