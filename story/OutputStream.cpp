@@ -155,7 +155,7 @@ void OutputStream::pushTag(TextPiece piece) {
     ++version_;
 }
 
-bool OutputStream::endsInNewline() const {
+bool OutputStream::scanEndsInNewline() const {
     for (std::size_t i = entries_.size(); i-- > 0;) {
         const Entry& e = entries_[i];
         if (isMarker(e.kind)) break;

@@ -37,7 +37,14 @@ public:
     /// Adds a finished tag.
     void pushTag(TextPiece piece);
     /// True when the stream ends in a line break (ignoring trailing spaces).
-    bool endsInNewline() const;
+    bool endsInNewline() const {
+        // Asked after every step, while most steps leave the stream alone.
+        if (newlineVersion_ != version_) {
+            endsInNewline_ = scanEndsInNewline();
+            newlineVersion_ = version_;
+        }
+        return endsInNewline_;
+    }
     /// True while a string is being built ("str" ... "/str").
     bool inStringEvaluation() const { return openStrings_ > 0; }
     /// Number of entries, which functions remember to trim their own whitespace.
@@ -83,6 +90,7 @@ private:
     }
     void pushPart(TextPiece piece, std::uint8_t flags, std::vector<Frame>& frames);
     std::size_t countTags(std::size_t from) const;
+    bool scanEndsInNewline() const;
     void trimNewlines();
     void removeGlue();
     void erase(std::size_t index);
@@ -96,6 +104,8 @@ private:
     std::size_t lowestChange_ = 0; ///< lowest entry index removed since mark()
     bool markInTag_ = true;        ///< the mark fell inside a tag, so the tail cannot be read alone
     std::uint64_t version_ = 0;
+    mutable std::uint64_t newlineVersion_ = ~std::uint64_t{0};
+    mutable bool endsInNewline_ = false;
 };
 
 } // namespace story

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the benchmark story with `novela story` and with the reference player, and prints
 how they compare: load time, continue throughput, whole-process time and peak memory, and
-whether throughput holds up over a long story. Run by hand; it takes about half a minute.
+whether throughput holds up over a long story. Run by hand; it takes about forty seconds.
 
 usage: story/bench/compare-speed.py --generator GEN_STORY.py [--build DIR] [--work DIR]
 
@@ -87,16 +87,21 @@ def main():
     print("timing whole runs...", flush=True)
     ours_txt = os.path.join(work, "main.ours.txt")
     theirs_txt = os.path.join(work, "main.reference.txt")
-    runs = [run_measured(novela + [main_json, "--choose", "mod"], ours_txt) for _ in range(3)]
+    # Interleaved and best of several, so a busy moment on the machine does not decide the ratio.
+    runs, reference_runs = [], []
+    for _ in range(2):
+        runs += [run_measured(novela + [main_json, "--choose", "mod"], ours_txt) for _ in range(3)]
+        reference_runs.append(run_measured(["node", reference_player, main_json, "--choose", "mod"], theirs_txt))
     ours_seconds = min(r[0] for r in runs)
     ours_peak = max(r[1] for r in runs)
-    theirs_seconds, theirs_peak, theirs_status = run_measured(
-        ["node", reference_player, main_json, "--choose", "mod"], theirs_txt)
-    identical = (all(r[2] == 0 for r in runs) and theirs_status == 0
+    theirs_seconds = min(r[0] for r in reference_runs)
+    theirs_peak = max(r[1] for r in reference_runs)
+    identical = (all(r[2] == 0 for r in runs + reference_runs)
                  and open(ours_txt, "rb").read() == open(theirs_txt, "rb").read())
 
-    short = key_values([bench, os.path.join(work, "short.json"), "--repeat", "3"])
-    long = key_values([bench, os.path.join(work, "long.json"), "--repeat", "3"])
+    # The short story plays in about ten milliseconds, so it takes more runs to see its best.
+    short = key_values([bench, os.path.join(work, "short.json"), "--repeat", "15"])
+    long = key_values([bench, os.path.join(work, "long.json"), "--repeat", "5"])
     drift = long["lines_per_second"] / short["lines_per_second"] - 1.0
 
     rows = [
