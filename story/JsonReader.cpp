@@ -158,8 +158,40 @@ bool JsonReader::nextKey(std::string& key) {
 }
 
 void JsonReader::readString(std::string& out) {
-    out.clear();
+    const std::string_view text = readStringView(out);
+    if (text.data() != out.data()) out.assign(text);
+}
+
+std::string_view JsonReader::readStringView(std::string& scratch) {
     expect('"', "a string");
+    // Most strings are plain and lie inside the chunk read last: hand them out where they are.
+    const char* start = cur_;
+    for (;;) {
+        while (cur_ != end_ && kPlain.plain[static_cast<unsigned char>(*cur_)]) ++cur_;
+        if (cur_ == end_) break;
+        const auto c = static_cast<unsigned char>(*cur_);
+        if (c == '"') {
+            const std::string_view text(start, static_cast<std::size_t>(cur_ - start));
+            ++cur_;
+            return text;
+        }
+        if (c < 0x80 || !skipUtf8InChunk()) break;
+    }
+    scratch.assign(start, static_cast<std::size_t>(cur_ - start));
+    readRestOfString(scratch);
+    return scratch;
+}
+
+bool JsonReader::skipUtf8InChunk() {
+    const auto lead = static_cast<unsigned char>(*cur_);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (static_cast<std::size_t>(end_ - cur_) < length) return false;  // split by the chunk's end
+    char bytes[4];
+    readUtf8Sequence(nextByte(), bytes);
+    return true;
+}
+
+void JsonReader::readRestOfString(std::string& out) {
     for (;;) {
         // Copy plain runs in one go; only quotes, escapes, control and non-ASCII bytes stop it.
         // Eight bytes are checked at once while they are all plain.
@@ -214,7 +246,12 @@ void JsonReader::readString(std::string& out) {
 }
 
 void JsonReader::appendUtf8Sequence(int lead, std::string& out) {
-    int more;
+    char bytes[4];
+    out.append(bytes, readUtf8Sequence(lead, bytes));
+}
+
+std::size_t JsonReader::readUtf8Sequence(int lead, char* bytes) {
+    std::size_t more;
     std::uint32_t cp;
     if (lead >= 0xC2 && lead <= 0xDF) {
         more = 1;
@@ -228,16 +265,17 @@ void JsonReader::appendUtf8Sequence(int lead, std::string& out) {
     } else {
         fail("text is not valid UTF-8");
     }
-    out += static_cast<char>(lead);
-    for (int i = 0; i < more; ++i) {
+    bytes[0] = static_cast<char>(lead);
+    for (std::size_t i = 1; i <= more; ++i) {
         const int c = nextByte();
         if (c < 0x80 || c > 0xBF) fail("text is not valid UTF-8");
         cp = (cp << 6) | static_cast<std::uint32_t>(c & 0x3F);
-        out += static_cast<char>(c);
+        bytes[i] = static_cast<char>(c);
     }
     // Overlong forms, UTF-16 surrogates and code points past U+10FFFF are not characters.
     const bool overlong = (more == 2 && cp < 0x800) || (more == 3 && cp < 0x10000);
     if (overlong || (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF) fail("text is not valid UTF-8");
+    return more + 1;
 }
 
 std::uint32_t JsonReader::readHex4() {

@@ -34,6 +34,9 @@ public:
     bool nextKey(std::string& key);
     /// Reads a string value, unescaped, as UTF-8.
     void readString(std::string& out);
+    /// Reads a string value and returns it, valid until the next read: in place when it can be,
+    /// else unescaped into scratch.
+    std::string_view readStringView(std::string& scratch);
     /// Reads a number and returns its text as written; valid until the next read.
     std::string_view readNumber();
     /// Reads true or false.
@@ -75,7 +78,10 @@ private:
     [[noreturn]] void expected(const char* what) const;
     void expectWord(std::string_view word);
     void open();
+    void readRestOfString(std::string& out);
+    bool skipUtf8InChunk();
     void appendUtf8Sequence(int lead, std::string& out);
+    std::size_t readUtf8Sequence(int lead, char* bytes);
     std::uint32_t readHex4();
     [[noreturn]] void fail(const std::string& message) const;
 

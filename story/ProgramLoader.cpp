@@ -2,6 +2,7 @@
 
 #include "story/JsonReader.h"
 #include "story/NativeOp.h"
+#include "story/ShortNameTable.h"
 #include "story/StoryError.h"
 #include "story/TextIndex.h"
 
@@ -77,15 +78,19 @@ enum class Key : std::uint8_t {
 constexpr bool isCommand(Key k) { return k <= Key::LegacyTag; }
 
 Key keyOf(std::string_view key) {
-    static const std::unordered_map<std::string_view, Key> keys = {
-        {"->", Key::Divert}, {"f()", Key::FunctionCall}, {"->t->", Key::TunnelCall}, {"^->", Key::DivertTarget},
-        {"^var", Key::VariablePointer}, {"*", Key::Choice}, {"VAR?", Key::VariableReference}, {"CNT?", Key::ReadCount},
-        {"VAR=", Key::GlobalAssignment}, {"temp=", Key::TempAssignment}, {"#", Key::LegacyTag},
-        {"c", Key::Conditional}, {"var", Key::VariableDivert}, {"re", Key::Reassignment}, {"flg", Key::ChoiceFlags},
-        {"ci", Key::ContextIndex}, {"#f", Key::CountFlags}, {"#n", Key::Name}, {"x()", Key::External},
-        {"list", Key::ListValue}};
-    auto it = keys.find(key);
-    return it == keys.end() ? Key::Other : it->second;
+    static const ShortNameTable<Key> keys = [] {
+        ShortNameTable<Key> t;
+        const std::pair<std::string_view, Key> names[] = {
+            {"->", Key::Divert}, {"f()", Key::FunctionCall}, {"->t->", Key::TunnelCall}, {"^->", Key::DivertTarget},
+            {"^var", Key::VariablePointer}, {"*", Key::Choice}, {"VAR?", Key::VariableReference}, {"CNT?", Key::ReadCount},
+            {"VAR=", Key::GlobalAssignment}, {"temp=", Key::TempAssignment}, {"#", Key::LegacyTag},
+            {"c", Key::Conditional}, {"var", Key::VariableDivert}, {"re", Key::Reassignment}, {"flg", Key::ChoiceFlags},
+            {"ci", Key::ContextIndex}, {"#f", Key::CountFlags}, {"#n", Key::Name}, {"x()", Key::External},
+            {"list", Key::ListValue}};
+        for (const auto& [name, k] : names) t.add(name, k);
+        return t;
+    }();
+    return keys.find(key).value_or(Key::Other);
 }
 
 [[noreturn]] void fail(const std::string& message) { throw StoryError(message); }
@@ -98,16 +103,21 @@ std::string quoted(std::string_view s) {
     return out;
 }
 
-
 // Every plain string of a container that is not text: commands, operators and the refused
-// LIST operations. Looked up once per string of the story, so by hash rather than by scanning.
+// LIST operations. Looked up once per string of the story, so by packed name where it fits.
 struct StringCommands {
-    std::unordered_map<std::string_view, Op> ops;
+    ShortNameTable<Op> shortOps;
+    std::unordered_map<std::string_view, Op> longOps;
     std::unordered_map<std::string_view, bool> lists;
 
+    void add(std::string_view name, Op op) {
+        if (ShortNameTable<Op>::pack(name) != 0) shortOps.add(name, op);
+        else longOps.emplace(name, op);
+    }
+
     StringCommands() {
-        for (const auto& c : kCommands) ops.emplace(c.text, Op{c.code, 0, 0, 0});
-        for (const auto& n : kNatives) ops.emplace(n.text, Op{OpCode::Native, 0, static_cast<std::int32_t>(n.op), 0});
+        for (const auto& c : kCommands) add(c.text, Op{c.code, 0, 0, 0});
+        for (const auto& n : kNatives) add(n.text, Op{OpCode::Native, 0, static_cast<std::int32_t>(n.op), 0});
         for (auto l : kListCommands) lists.emplace(l, true);
     }
 };
@@ -350,10 +360,7 @@ std::int32_t ProgramLoader::State::readContainer(std::int32_t parent, std::int32
             ops.push_back(op);
             break;
         }
-        case Json::String:
-            json.readString(text);
-            ops.push_back(readString(text));
-            break;
+        case Json::String: ops.push_back(readString(json.readStringView(text))); break;
         case Json::Number: ops.push_back(readNumber()); break;
         case Json::Bool: {
             Op op;
@@ -538,7 +545,8 @@ Op ProgramLoader::State::readString(std::string_view s) {
         return op;
     }
     const StringCommands& table = stringCommands();
-    if (auto it = table.ops.find(s); it != table.ops.end()) return it->second;
+    if (auto op = table.shortOps.find(s)) return *op;
+    if (auto it = table.longOps.find(s); it != table.longOps.end()) return it->second;
     if (table.lists.count(s)) fail("the story uses the LIST operation " + quoted(s) + ", which this runtime does not support");
     fail("unknown command " + quoted(s));
 }
