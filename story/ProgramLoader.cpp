@@ -307,6 +307,7 @@ void ProgramLoader::State::readStory() {
             sawVersion = true;
         } else if (key == "root") {
             if (!sawVersion) fail("no inkVersion before the root container: not a compiled ink story");
+            if (sawRoot) fail("the story has two root containers");
             if (json.peek() != Json::Array) fail("the root of the story is not a container");
             readContainer(-1, -1, -1);
             sawRoot = true;

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OtherFormatVersion", R"({"inkVersion":20,"root":["end",null]})", "format version 20 is not supported"},
         Refusal{"NoVersion", R"({"root":["end",null]})", "no inkVersion"},
         Refusal{"NoRoot", R"({"inkVersion":21})", "no root container"},
+        Refusal{"TwoRoots", R"({"inkVersion":21,"root":["end",null],"root":["end",null]})", "two root containers"},
         Refusal{"UnknownCommand", storyWith(R"("frobnicate","end",null)"), "unknown command 'frobnicate'"},
         Refusal{"UnknownKey", storyWith(R"({"wobble":1},"end",null)"), "unknown key 'wobble'"},
         Refusal{"PathLeadingNowhere", storyWith(R"({"->":"nowhere.at.all"},null)"), "the path 'nowhere.at.all' leads nowhere"},
