@@ -82,6 +82,11 @@ TEST(StoryLoading, EscapesAndCharactersBeyondAsciiReachTheLineAsUtf8) {
     EXPECT_EQ(firstLine(storyWith("\"^" + nandu + "\",\"\\n\",\"end\",null")), nandu + "\n");
 }
 
+TEST(StoryLoading, NumbersBeyondEveryIntegerTypeStayNumbers) {
+    EXPECT_EQ(firstLine(storyWith(R"("ev",1e300,"out","/ev","\n","end",null)")), "1e+300\n");
+    EXPECT_EQ(firstLine(storyWith(R"("ev",-44444444444444444444444,"out","/ev","\n","end",null)")), "-4.4444444444444445e+22\n");
+}
+
 TEST(StoryLoading, AByteOrderMarkAndWhitespaceBetweenTokensAreFine) {
     EXPECT_EQ(firstLine("\xEF\xBB\xBF { \"inkVersion\" : 21 ,\n \"root\" : [ \"^Hi\" , \"\\n\" , \"end\" , null ] }\n"),
               "Hi\n");
