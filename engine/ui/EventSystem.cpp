@@ -34,10 +34,6 @@ Button* EventSystem::buttonAt(const Scene& scene, Vec2 point) {
     return nullptr;
 }
 
-void EventSystem::route(Scene& scene, const std::vector<InputEvent>& events) {
-    for (const InputEvent& e : events) route(scene, e);
-}
-
 void EventSystem::route(Scene& scene, const InputEvent& e) {
     if (!e.isPointer()) return;
     Button* under = buttonAt(scene, e.position);

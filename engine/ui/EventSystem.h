@@ -17,9 +17,7 @@ class SceneObject;
 /// interactable button; a graphic without a button (a blocking panel) swallows the pointer.
 class EventSystem {
 public:
-    /// Handles this frame's pointer events against the scene's UI.
-    void route(Scene& scene, const std::vector<InputEvent>& events);
-    /// Routes one pointer event (other events are ignored).
+    /// Handles one pointer event against the scene's UI (other events are ignored).
     void route(Scene& scene, const InputEvent& event);
     /// Forgets pressed and hovered buttons (the scene that held them is gone).
     void reset();
