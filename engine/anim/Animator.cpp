@@ -13,7 +13,7 @@ NOVELA_REGISTER(Animator)
 
 void Animator::awake() {
     if (!basePosition_) basePosition_ = object().transform().position;
-    if (!defaultState.empty() && currentState.empty()) Play(defaultState);
+    if (!defaultState.empty() && currentState.empty()) play(defaultState);
 }
 
 const AnimatorState* Animator::state(const std::string& name) const {
@@ -22,7 +22,7 @@ const AnimatorState* Animator::state(const std::string& name) const {
     return nullptr;
 }
 
-void Animator::Play(std::string name) {
+void Animator::play(std::string name) {
     const AnimatorState* found = state(name);
     if (!found) {
         Log::error("Animator on " + object().path() + " has no state \"" + name + "\"");

@@ -20,7 +20,7 @@ public:
     std::string currentState;
 
     /// Plays the state called NAME; an unknown name logs a line naming it and changes nothing.
-    void Play(std::string name);
+    void play(std::string name);
     /// The state called NAME, or null.
     const AnimatorState* state(const std::string& name) const;
 
@@ -30,7 +30,7 @@ public:
         d.field("states", &Animator::states)
             .field("defaultState", &Animator::defaultState)
             .field("currentState", &Animator::currentState)
-            .op("Play", &Animator::Play);
+            .op("Play", &Animator::play);
     }
 
 private:

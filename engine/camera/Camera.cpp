@@ -39,13 +39,13 @@ Vec2 Camera::position() const { return worldPositionOf(object()); }
 
 Vec2 Camera::viewSize() const { return {kCanvasWidth * unitsPerPoint(), kCanvasHeight * unitsPerPoint()}; }
 
-Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
+Vec2 Camera::screenToWorldPoint(Vec2 screen) const {
     const Vec2 from = position();
     const double k = unitsPerPoint();
     return {from.x + (screen.x - kCanvasWidth / 2) * k, from.y + (kCanvasHeight / 2 - screen.y) * k};
 }
 
-Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
+Vec2 Camera::worldToScreenPoint(Vec2 world) const {
     const Vec2 from = position();
     const double k = unitsPerPoint();
     return {kCanvasWidth / 2 + (world.x - from.x) / k, kCanvasHeight / 2 - (world.y - from.y) / k};

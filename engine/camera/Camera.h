@@ -23,9 +23,9 @@ public:
     static Camera* main(const Scene& scene);
 
     /// The world point under a canvas point.
-    Vec2 ScreenToWorldPoint(Vec2 screen) const;
+    Vec2 screenToWorldPoint(Vec2 screen) const;
     /// The canvas point where a world point is shown.
-    Vec2 WorldToScreenPoint(Vec2 world) const;
+    Vec2 worldToScreenPoint(Vec2 world) const;
     /// Where the camera looks from: its object's world position.
     Vec2 position() const;
     /// The width and height of the world that the view shows.

@@ -59,7 +59,7 @@ void Random::seed(std::uint64_t seed) { state() = ProcessRandom(seed); }
 
 std::uint64_t Random::processSeed() { return state().seed; }
 
-int Random::Range(int a, int b) { return state().engineRange.range(a, b); }
+int Random::range(int a, int b) { return state().engineRange.range(a, b); }
 
 std::uint64_t Random::nextGeneratorSeed() {
     auto& s = state();

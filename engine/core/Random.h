@@ -33,7 +33,7 @@ public:
     /// The seed in force (random at start-up unless fixed).
     static std::uint64_t processSeed();
     /// The engine's integer range [a, b); a when the range is empty.
-    static int Range(int a, int b);
+    static int range(int a, int b);
     /// The seed for the next independent generator.
     static std::uint64_t nextGeneratorSeed();
 };

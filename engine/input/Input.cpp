@@ -24,11 +24,11 @@ void Input::beginFrame() {
     }
 }
 
-double Input::GetAxis(const std::string& axis) const {
+double Input::axis(const std::string& axis) const {
     if (auto it = heldAxes_.find(axis); it != heldAxes_.end()) return std::clamp(it->second, -1.0, 1.0);
     if (axis != "Horizontal") return 0;
-    const bool left = GetKey("left") || GetKey("a");
-    const bool right = GetKey("right") || GetKey("d");
+    const bool left = keyHeld("left") || keyHeld("a");
+    const bool right = keyHeld("right") || keyHeld("d");
     return (right ? 1.0 : 0.0) - (left ? 1.0 : 0.0);
 }
 

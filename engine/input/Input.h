@@ -23,12 +23,12 @@ public:
     const std::vector<InputEvent>& frameEvents() const { return frame_; }
 
     /// Whether the key went down in this frame.
-    bool GetKeyDown(const std::string& key) const { return wentDown_.count(key) > 0; }
+    bool keyDown(const std::string& key) const { return wentDown_.count(key) > 0; }
     /// Whether the key is held.
-    bool GetKey(const std::string& key) const { return held_.count(key) > 0; }
+    bool keyHeld(const std::string& key) const { return held_.count(key) > 0; }
     /// The value of a named axis from -1 to 1. "Horizontal": left/right arrows and A/D, unless
     /// held at a value by setAxis.
-    double GetAxis(const std::string& axis) const;
+    double axis(const std::string& axis) const;
     /// Holds a named axis at a value until set again (the scenario runner's `axis`).
     void setAxis(const std::string& axis, double value) { heldAxes_[axis] = value; }
 

@@ -14,7 +14,7 @@ InputActionSet& PlayerInput::actionSet() {
     return *set_;
 }
 
-void PlayerInput::EnableMap(const std::string& map) {
+void PlayerInput::enableMap(const std::string& map) {
     try {
         actionSet().findMap(map).enable();
     } catch (const InputActionError& e) {
@@ -22,7 +22,7 @@ void PlayerInput::EnableMap(const std::string& map) {
     }
 }
 
-void PlayerInput::DisableMap(const std::string& map) {
+void PlayerInput::disableMap(const std::string& map) {
     try {
         actionSet().findMap(map).disable();
     } catch (const InputActionError& e) {
@@ -30,7 +30,7 @@ void PlayerInput::DisableMap(const std::string& map) {
     }
 }
 
-void PlayerInput::EnableAction(const std::string& action) {
+void PlayerInput::enableAction(const std::string& action) {
     try {
         actionSet().findAction(action).enable();
     } catch (const InputActionError& e) {
@@ -38,7 +38,7 @@ void PlayerInput::EnableAction(const std::string& action) {
     }
 }
 
-void PlayerInput::DisableAction(const std::string& action) {
+void PlayerInput::disableAction(const std::string& action) {
     try {
         actionSet().findAction(action).disable();
     } catch (const InputActionError& e) {

@@ -21,23 +21,23 @@ public:
     InputActionSet& actionSet();
 
     /// Enables a map of the set; an unknown name logs an error naming it.
-    void EnableMap(const std::string& map);
+    void enableMap(const std::string& map);
     /// Disables a map of the set; an unknown name logs an error naming it.
-    void DisableMap(const std::string& map);
+    void disableMap(const std::string& map);
     /// Enables an action ("Tap" or "UI/Tap"); an unknown name logs an error naming it.
-    void EnableAction(const std::string& action);
+    void enableAction(const std::string& action);
     /// Disables an action ("Tap" or "UI/Tap"); an unknown name logs an error naming it.
-    void DisableAction(const std::string& action);
+    void disableAction(const std::string& action);
 
     void onEnable() override;
     void onDisable() override;
 
     static void describe(Describe<PlayerInput>& d) {
         d.field("actions", &PlayerInput::actions);
-        d.op("EnableMap", &PlayerInput::EnableMap)
-            .op("DisableMap", &PlayerInput::DisableMap)
-            .op("EnableAction", &PlayerInput::EnableAction)
-            .op("DisableAction", &PlayerInput::DisableAction);
+        d.op("EnableMap", &PlayerInput::enableMap)
+            .op("DisableMap", &PlayerInput::disableMap)
+            .op("EnableAction", &PlayerInput::enableAction)
+            .op("DisableAction", &PlayerInput::disableAction);
     }
 
 private:

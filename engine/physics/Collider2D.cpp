@@ -28,7 +28,7 @@ bool onSegment(Vec2 p, Vec2 a, Vec2 b) {
 
 Vec2 Collider2D::worldOrigin() const { return worldPositionOf(object()) + offset; }
 
-bool Collider2D::OverlapPoint(Vec2 point) const {
+bool Collider2D::overlapPoint(Vec2 point) const {
     const std::vector<Vec2> outline = worldOutline();
     if (outline.size() < 3) return false;
     // Even-odd crossings of a ray towards +x: right for concave outlines as well as convex ones.
@@ -45,7 +45,7 @@ bool Collider2D::OverlapPoint(Vec2 point) const {
 }
 
 std::optional<double> Collider2D::castRay(Vec2 origin, Vec2 direction, double maxDistance) const {
-    if (OverlapPoint(origin)) return 0.0;
+    if (overlapPoint(origin)) return 0.0;
     const std::vector<Vec2> outline = worldOutline();
     if (outline.size() < 3) return std::nullopt;
     std::optional<double> nearest;

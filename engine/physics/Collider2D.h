@@ -19,7 +19,7 @@ public:
     virtual std::vector<Vec2> worldOutline() const = 0;
 
     /// Whether a world point lies inside the shape or on its edge.
-    bool OverlapPoint(Vec2 point) const;
+    bool overlapPoint(Vec2 point) const;
     /// How far along a ray of unit DIRECTION from ORIGIN it first meets the shape, up to
     /// MAXDISTANCE; 0 when the origin lies inside. Nothing when it does not meet it.
     std::optional<double> castRay(Vec2 origin, Vec2 direction, double maxDistance) const;

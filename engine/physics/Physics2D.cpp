@@ -19,10 +19,10 @@ template <class Visit> void forEachVisibleCollider(const Scene& scene, Visit vis
 
 } // namespace
 
-std::optional<RaycastHit2D> Physics2D::Raycast(const Scene& scene, Vec2 origin, Vec2 direction, double distance) {
+std::optional<RaycastHit2D> Physics2D::raycast(const Scene& scene, Vec2 origin, Vec2 direction, double distance) {
     const double length = std::hypot(direction.x, direction.y);
     if (length == 0) {
-        Collider2D* under = OverlapPoint(scene, origin);
+        Collider2D* under = overlapPoint(scene, origin);
         if (!under) return std::nullopt;
         return RaycastHit2D{under, origin, 0};
     }
@@ -35,10 +35,10 @@ std::optional<RaycastHit2D> Physics2D::Raycast(const Scene& scene, Vec2 origin, 
     return nearest;
 }
 
-Collider2D* Physics2D::OverlapPoint(const Scene& scene, Vec2 point) {
+Collider2D* Physics2D::overlapPoint(const Scene& scene, Vec2 point) {
     Collider2D* found = nullptr;
     forEachVisibleCollider(scene, [&](Collider2D& collider) {
-        if (!found && collider.OverlapPoint(point)) found = &collider;
+        if (!found && collider.overlapPoint(point)) found = &collider;
     });
     return found;
 }

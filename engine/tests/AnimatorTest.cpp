@@ -52,33 +52,33 @@ TEST_F(Animators, PlayingAStateAppliesWhatTheSceneSaysAndKeepsTheRest) {
     Image& image = *object("Portrait").getComponent<Image>();
     EXPECT_EQ(portrait.currentState, "");
 
-    portrait.Play("happy");
+    portrait.play("happy");
     EXPECT_EQ(portrait.currentState, "happy");
     EXPECT_EQ(image.sprite->name(), "art/happy.svg");
     EXPECT_EQ(image.color, (Color{1, 0xee / 255.0f, 0, 1}));
     EXPECT_TRUE(object("Smile").shownSelf());
 
-    portrait.Play("sad");
-    portrait.Play("sad"); // offsets count from where the scene put it, so playing twice is no further
+    portrait.play("sad");
+    portrait.play("sad"); // offsets count from where the scene put it, so playing twice is no further
     EXPECT_EQ(object("Portrait").transform().position, (Vec2{110, 45}));
     EXPECT_EQ(image.sprite->name(), "art/happy.svg"); // what the state leaves out stays
     EXPECT_FALSE(object("Smile").shownSelf());
     EXPECT_TRUE(object("Tear").shownSelf());
     EXPECT_EQ(object("Name").transform().position, (Vec2{0, 300}));
 
-    portrait.Play("plain");
+    portrait.play("plain");
     EXPECT_EQ(object("Portrait").transform().position, (Vec2{110, 45}));
     EXPECT_EQ(portrait.currentState, "plain");
 
-    animator("Caption").Play("alert");
+    animator("Caption").play("alert");
     EXPECT_EQ(object("Caption").getComponent<Text>()->color, (Color{1, 0, 0, 1}));
 }
 
 TEST_F(Animators, AnUnknownStateIsLoggedByNameAndChangesNothing) {
     Animator& portrait = animator("Portrait");
-    portrait.Play("happy");
+    portrait.play("happy");
     LogCapture log;
-    portrait.Play("angry");
+    portrait.play("angry");
     EXPECT_TRUE(log.contains("Animator on Panel/Portrait has no state \"angry\""));
     EXPECT_EQ(portrait.currentState, "happy");
     EXPECT_EQ(object("Portrait").getComponent<Image>()->sprite->name(), "art/happy.svg");

@@ -46,10 +46,10 @@ TEST_F(Cameras, ScreenPointsWithYDownMapToWorldPointsWithYUpAndBack) {
         {{1068, 540}, {3, 3}},
     };
     for (auto [screen, world] : cases) {
-        const Vec2 found = camera.ScreenToWorldPoint(screen);
+        const Vec2 found = camera.screenToWorldPoint(screen);
         EXPECT_NEAR(found.x, world.x, 1e-9) << screen.x << "," << screen.y;
         EXPECT_NEAR(found.y, world.y, 1e-9) << screen.x << "," << screen.y;
-        const Vec2 back = camera.WorldToScreenPoint(world);
+        const Vec2 back = camera.worldToScreenPoint(world);
         EXPECT_NEAR(back.x, screen.x, 1e-9);
         EXPECT_NEAR(back.y, screen.y, 1e-9);
     }

@@ -26,7 +26,7 @@ TEST(Random, OneSeedReplaysTheRangeAndEveryGenerator) {
     auto draw = [] {
         std::vector<int> seen;
         RandomGenerator a, b;
-        for (int i = 0; i < 20; ++i) seen.push_back(Random::Range(0, 1000));
+        for (int i = 0; i < 20; ++i) seen.push_back(Random::range(0, 1000));
         for (int i = 0; i < 20; ++i) seen.push_back(a.range(0, 1000));
         for (int i = 0; i < 20; ++i) seen.push_back(b.range(0, 1000));
         return seen;
@@ -43,10 +43,10 @@ TEST(Random, OneSeedReplaysTheRangeAndEveryGenerator) {
 TEST(Random, RangesExcludeTheUpperBound) {
     Random::seed(7);
     std::set<int> seen;
-    for (int i = 0; i < 500; ++i) seen.insert(Random::Range(0, 4));
+    for (int i = 0; i < 500; ++i) seen.insert(Random::range(0, 4));
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
-    EXPECT_EQ(Random::Range(5, 5), 5);
-    EXPECT_EQ(Random::Range(5, 2), 5);
+    EXPECT_EQ(Random::range(5, 5), 5);
+    EXPECT_EQ(Random::range(5, 2), 5);
 }
 
 TEST(DataFolder, OverrideThenEnvironmentThenXdgThenHome) {

@@ -18,15 +18,15 @@ protected:
 
 TEST_F(InputDevices, AKeyGoesDownInOneFrameAndStaysHeldUntilReleased) {
     frame({{Kind::KeyDown, {}, "space"}});
-    EXPECT_TRUE(input.GetKeyDown("space"));
-    EXPECT_TRUE(input.GetKey("space"));
+    EXPECT_TRUE(input.keyDown("space"));
+    EXPECT_TRUE(input.keyHeld("space"));
     frame({{Kind::KeyDown, {}, "space"}}); // a repeat is no new press
-    EXPECT_FALSE(input.GetKeyDown("space"));
-    EXPECT_TRUE(input.GetKey("space"));
+    EXPECT_FALSE(input.keyDown("space"));
+    EXPECT_TRUE(input.keyHeld("space"));
     frame({{Kind::KeyUp, {}, "space"}, {Kind::KeyDown, {}, "a"}, {Kind::KeyUp, {}, "a"}});
-    EXPECT_FALSE(input.GetKey("space"));
-    EXPECT_TRUE(input.GetKeyDown("a")); // pressed and released within the frame still counts
-    EXPECT_FALSE(input.GetKey("a"));
+    EXPECT_FALSE(input.keyHeld("space"));
+    EXPECT_TRUE(input.keyDown("a")); // pressed and released within the frame still counts
+    EXPECT_FALSE(input.keyHeld("a"));
     EXPECT_EQ(input.frameEvents().size(), 3u);
 }
 
@@ -38,14 +38,14 @@ TEST_F(InputDevices, TheHorizontalAxisFollowsArrowsAndAD) {
         Input fresh;
         for (auto& k : keys) fresh.queue({Kind::KeyDown, {}, k});
         fresh.beginFrame();
-        EXPECT_EQ(fresh.GetAxis("Horizontal"), value) << ::testing::PrintToString(keys);
+        EXPECT_EQ(fresh.axis("Horizontal"), value) << ::testing::PrintToString(keys);
     }
-    EXPECT_EQ(input.GetAxis("Vertical"), 0);
+    EXPECT_EQ(input.axis("Vertical"), 0);
     input.setAxis("Horizontal", 0.5);
     frame({{Kind::KeyDown, {}, "left"}});
-    EXPECT_EQ(input.GetAxis("Horizontal"), 0.5); // a held value wins over the keys
+    EXPECT_EQ(input.axis("Horizontal"), 0.5); // a held value wins over the keys
     input.setAxis("Horizontal", 3);
-    EXPECT_EQ(input.GetAxis("Horizontal"), 1);
+    EXPECT_EQ(input.axis("Horizontal"), 1);
 }
 
 TEST_F(InputDevices, ThePointerIsTheMouseOrTheLastTouch) {

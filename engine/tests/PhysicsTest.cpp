@@ -51,65 +51,65 @@ TEST_F(Physics, BoxesAndConcavePolygonsHoldTheirInsideAndEdges) {
         {"Floor", {2, 12}, true},        {"Floor", {3, 13}, true},
     };
     for (const PointCase& c : cases)
-        EXPECT_EQ(collider(c.collider)->OverlapPoint(c.point), c.inside) << c.collider << " " << c.point.x << "," << c.point.y;
+        EXPECT_EQ(collider(c.collider)->overlapPoint(c.point), c.inside) << c.collider << " " << c.point.x << "," << c.point.y;
 }
 
 TEST_F(Physics, ARayHitsTheNearestColliderWithinItsDistance) {
-    auto hit = Physics2D::Raycast(scene(), {0, 0}, {2, 0}); // any length of direction
+    auto hit = Physics2D::raycast(scene(), {0, 0}, {2, 0}); // any length of direction
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, collider("Near"));
     EXPECT_EQ(hit->point, (Vec2{4.5, 0}));
     EXPECT_EQ(hit->distance, 4.5);
 
-    EXPECT_FALSE(Physics2D::Raycast(scene(), {0, 0}, {1, 0}, 4));
-    EXPECT_FALSE(Physics2D::Raycast(scene(), {0, 0}, {-1, 0}));
-    EXPECT_FALSE(Physics2D::Raycast(scene(), {0, 1.5}, {1, 0})); // just over the near box's top
+    EXPECT_FALSE(Physics2D::raycast(scene(), {0, 0}, {1, 0}, 4));
+    EXPECT_FALSE(Physics2D::raycast(scene(), {0, 0}, {-1, 0}));
+    EXPECT_FALSE(Physics2D::raycast(scene(), {0, 1.5}, {1, 0})); // just over the near box's top
 
     // Into the floor's notch from above: past the open top to its bottom, then into its wall.
-    hit = Physics2D::Raycast(scene(), {1.5, 20}, {0, -1});
+    hit = Physics2D::raycast(scene(), {1.5, 20}, {0, -1});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, collider("Floor"));
     EXPECT_NEAR(hit->point.y, 11, 1e-12);
-    hit = Physics2D::Raycast(scene(), {1.25, 12}, {1, 0});
+    hit = Physics2D::raycast(scene(), {1.25, 12}, {1, 0});
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.x, 2, 1e-12);
 
     // A ray that starts inside a collider meets it where it starts.
-    hit = Physics2D::Raycast(scene(), {10.2, 0}, {-1, 0});
+    hit = Physics2D::raycast(scene(), {10.2, 0}, {-1, 0});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, collider("Far"));
     EXPECT_EQ(hit->distance, 0);
 }
 
 TEST_F(Physics, AZeroDirectionFindsTheColliderLyingAtTheOrigin) {
-    auto hit = Physics2D::Raycast(scene(), {0.5, 12}, {0, 0});
+    auto hit = Physics2D::raycast(scene(), {0.5, 12}, {0, 0});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, collider("Floor"));
     EXPECT_EQ(hit->point, (Vec2{0.5, 12}));
-    EXPECT_FALSE(Physics2D::Raycast(scene(), {1.5, 12}, {0, 0}));
-    EXPECT_FALSE(Physics2D::Raycast(scene(), {0, 0}, {0, 0}));
+    EXPECT_FALSE(Physics2D::raycast(scene(), {1.5, 12}, {0, 0}));
+    EXPECT_FALSE(Physics2D::raycast(scene(), {0, 0}, {0, 0}));
 }
 
 TEST_F(Physics, HiddenObjectsAreNotHit) {
     object("Group").setShown(false);
-    auto hit = Physics2D::Raycast(scene(), {0, 0}, {1, 0});
+    auto hit = Physics2D::raycast(scene(), {0, 0}, {1, 0});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, collider("Far"));
     object("Far").setShown(false);
-    EXPECT_FALSE(Physics2D::Raycast(scene(), {0, 0}, {1, 0}));
-    EXPECT_EQ(Physics2D::OverlapPoint(scene(), {10, 0}), nullptr);
+    EXPECT_FALSE(Physics2D::raycast(scene(), {0, 0}, {1, 0}));
+    EXPECT_EQ(Physics2D::overlapPoint(scene(), {10, 0}), nullptr);
 }
 
 TEST_F(Physics, AClickFindsTheColliderUnderItThroughTheMainCamera) {
     // What a tap-to-walk handler does: the canvas point to the world, then a ray of no direction.
     const Camera& camera = *Camera::main(scene());
     const Vec2 screen{960 + 5.25 * 108, 540 - 0.5 * 108}; // 108 canvas points to a world unit
-    auto hit = Physics2D::Raycast(scene(), camera.ScreenToWorldPoint(screen), {0, 0});
+    auto hit = Physics2D::raycast(scene(), camera.screenToWorldPoint(screen), {0, 0});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, collider("Near"));
     EXPECT_NEAR(hit->point.x, 5.25, 1e-9);
     EXPECT_NEAR(hit->point.y, 0.5, 1e-9);
-    EXPECT_FALSE(Physics2D::Raycast(scene(), camera.ScreenToWorldPoint({960, 540}), {0, 0}));
+    EXPECT_FALSE(Physics2D::raycast(scene(), camera.screenToWorldPoint({960, 540}), {0, 0}));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
 TEST_F(PlayerInputs, EachComponentOwnsAnEnabledSetFromTheFile) {
     PlayerInput* other = engine.activeScene()->find("Other")->getComponent<PlayerInput>();
     ASSERT_NE(&other->actionSet(), &runner->actionSet());
-    other->DisableMap("Dialogue");
+    other->disableMap("Dialogue");
     EXPECT_TRUE(runner->actionSet().findAction("Tap").enabled());
     frame({{Kind::TouchDown, {5, 5}, ""}, {Kind::TouchUp, {5, 5}, ""}});
     EXPECT_EQ(seen, (std::vector<std::string>{"started", "performed", "canceled"}));
@@ -65,19 +65,19 @@ TEST_F(PlayerInputs, HidingCancelsAHeldActionAndShowingListensAgain) {
     EXPECT_EQ(seen.size(), 3u);
 
     // What was switched off stays off across hiding and showing.
-    runner->DisableAction("Dialogue/Tap");
+    runner->disableAction("Dialogue/Tap");
     object.setShown(true);
     frame({{Kind::MouseDown, {5, 5}, ""}, {Kind::MouseUp, {5, 5}, ""}});
     EXPECT_EQ(seen.size(), 3u);
-    runner->EnableMap("Dialogue");
+    runner->enableMap("Dialogue");
     frame({{Kind::MouseDown, {5, 5}, ""}});
     EXPECT_EQ(seen.size(), 5u);
 }
 
 TEST_F(PlayerInputs, UnknownMapsAndActionsAreLoggedByName) {
     LogCapture log;
-    runner->EnableMap("Gameplay");
-    runner->DisableAction("Jump");
+    runner->enableMap("Gameplay");
+    runner->disableAction("Jump");
     EXPECT_TRUE(log.contains("input/Test.json: no action map \"Gameplay\""));
     EXPECT_TRUE(log.contains("input/Test.json: no action \"Jump\""));
 }

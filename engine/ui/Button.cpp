@@ -9,7 +9,7 @@ void Button::awake() {
     if (!targetGraphic) targetGraphic = object().getComponent<Image>();
 }
 
-void Button::Click() {
+void Button::click() {
     // Handlers may hide this button or add listeners; walk what was there when the click came.
     const auto bound = onClick;
     const auto added = listeners_;

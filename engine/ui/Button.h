@@ -28,7 +28,7 @@ public:
     /// Adds a handler that runs on every click after the earlier ones.
     void addListener(std::function<void()> handler) { listeners_.push_back(std::move(handler)); }
     /// Runs every handler once, as a click does.
-    void Click();
+    void click();
     /// The tint for a state.
     const Color& tintFor(State state) const;
 
@@ -42,7 +42,7 @@ public:
             .field("highlightedColor", &Button::highlightedColor)
             .field("pressedColor", &Button::pressedColor)
             .field("disabledColor", &Button::disabledColor);
-        d.op("Click", &Button::Click);
+        d.op("Click", &Button::click);
     }
 
 private:

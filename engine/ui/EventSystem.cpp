@@ -49,7 +49,7 @@ void EventSystem::route(Scene& scene, const InputEvent& e) {
         pointerHeld_ = false;
         Button* clicked = (pressed_ && under == pressed_ && isLive(under) && under->interactable) ? under : nullptr;
         pressed_ = nullptr;
-        if (clicked) clicked->Click();
+        if (clicked) clicked->click();
     }
 }
 

@@ -117,8 +117,8 @@ void PhaseChange::onPhoneHanged() {
 
 void PhaseChange::onPhoneAnswered() {
     const bool goodDay = playerVariables && (playerVariables->reputation > 0 || playerVariables->cycle < 2);
-    if (goodDay) play(goodConversations[size_t(engine::Random::Range(0, int(goodConversations.size())))]);
-    else play(badConversations[size_t(engine::Random::Range(0, int(badConversations.size())))]);
+    if (goodDay) play(goodConversations[size_t(engine::Random::range(0, int(goodConversations.size())))]);
+    else play(badConversations[size_t(engine::Random::range(0, int(badConversations.size())))]);
     onPhoneHanged();
 }
 

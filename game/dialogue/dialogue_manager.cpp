@@ -70,7 +70,7 @@ void dialogue_manager::start() {
 }
 
 void dialogue_manager::update() {
-    if (dialogueIsPlaying && engine().input().GetKeyDown("space")) {
+    if (dialogueIsPlaying && engine().input().keyDown("space")) {
         ContinueStory();
         engine::Log::info("Continuando");
     }
@@ -137,9 +137,9 @@ void dialogue_manager::HandleTags(const std::vector<std::string>& currentTags) {
             if (displayNameText) displayNameText->text = value;
         } else if (key == LAYOUT) {
             engine::Log::info(value);
-            if (layoutAnimator) layoutAnimator->Play(value);
+            if (layoutAnimator) layoutAnimator->play(value);
         } else if (key == PORTRAIT) {
-            if (portraitAnimator) portraitAnimator->Play(value);
+            if (portraitAnimator) portraitAnimator->play(value);
         } else {
             engine::Log::info("Tag came in but could not handle. please verify");
         }

@@ -7,7 +7,7 @@ namespace game {
 
 void dialogue_trigger::update() {
     auto* runner = dialogue_manager::getInstance();
-    if (runner && !runner->dialogueIsPlaying && engine().input().GetKeyDown("space")) runner->EnteringDialogueMode(storyJSON);
+    if (runner && !runner->dialogueIsPlaying && engine().input().keyDown("space")) runner->EnteringDialogueMode(storyJSON);
 }
 
 NOVELA_REGISTER(dialogue_trigger)
