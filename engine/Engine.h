@@ -2,7 +2,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,17 +9,12 @@
 #include "engine/input/ActionDispatcher.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneError.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
-
-/// A scene file that cannot be loaded; the text names the file, the object and the field.
-class SceneError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// The headless engine: one active scene from the build list, the clocks, the routines, the
 /// asset cache, and the frame loop that runs them in five phases. A front end (the SDL window

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorState.h"
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include "engine/assets/Picture.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
 

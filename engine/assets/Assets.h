@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <stdexcept>
+#include "engine/core/Error.h"
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -9,9 +9,9 @@
 namespace engine {
 
 /// An asset file that cannot be read; the text names the file and why.
-class AssetError : public std::runtime_error {
+class AssetError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    using Error::Error;
 };
 
 /// The cache of assets read from the content folder. Each file is read once per type and the

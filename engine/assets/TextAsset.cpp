@@ -1,18 +1,16 @@
 #include "engine/assets/TextAsset.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/Assets.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 
 std::shared_ptr<TextAsset> TextAsset::load(const std::string& fullPath, const std::string& name) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) throw AssetError("cannot read " + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::make_shared<TextAsset>(name, text.str());
+    try {
+        return std::make_shared<TextAsset>(name, readWholeFile(fullPath, kMaxBytes));
+    } catch (const FileError& e) {
+        throw AssetError(name + ": " + e.what());
+    }
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,8 @@ namespace engine {
 class TextAsset {
 public:
     static constexpr bool kIsAsset = true;
+    /// The largest text asset read; the game's stories are a few kilobytes.
+    static constexpr std::size_t kMaxBytes = 32u << 20;
     TextAsset(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
 
     /// Reads the file; throws AssetError when it cannot be read.

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Vec2.h"
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
 

@@ -1,19 +1,18 @@
 #include "engine/input/InputActionAsset.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/Assets.h"
+#include "engine/core/WholeFile.h"
 #include "engine/input/InputActionError.h"
 
 namespace engine {
 
 std::shared_ptr<InputActionAsset> InputActionAsset::load(const std::string& fullPath, const std::string& name) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) throw AssetError("cannot read " + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto asset = std::make_shared<InputActionAsset>(name, text.str());
+    std::shared_ptr<InputActionAsset> asset;
+    try {
+        asset = std::make_shared<InputActionAsset>(name, readWholeFile(fullPath, kMaxBytes));
+    } catch (const FileError& e) {
+        throw AssetError(name + ": " + e.what());
+    }
     // A bad file should stop the scene that names it, not the first frame that uses it.
     try {
         asset->instantiate();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace engine {
 class InputActionAsset {
 public:
     static constexpr bool kIsAsset = true;
+    /// The largest input set read; a real one is a few kilobytes.
+    static constexpr std::size_t kMaxBytes = 1u << 20;
     InputActionAsset(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
 
     /// Reads the file and checks that it builds; throws AssetError with the set's message otherwise.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/input/InputActionAsset.h"
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/physics/Collider2D.h"
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
 

@@ -15,23 +15,22 @@
 #include "engine/registry/TypeInfo.h"
 #include "engine/registry/Value.h"
 #include "engine/registry/ValueContext.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 /// Converts between a typed field and a generic Value. `get` reads, `set` writes (throwing
 /// FieldError with the reason when the value does not fit). One specialisation per kind of field.
+/// A record's value refers to the record itself, so that its own fields can be read and written
+/// through it: the codecs of records and of the containers that may hold them take the field
+/// as mutable.
 template <class T, class Enable = void> struct FieldCodec;
 
 template <class T> const TypeInfo& typeInfoOf();
 
 template <class T>
-concept RecordType = requires { T::kTypeName; } && !std::is_base_of_v<Component, T>;
+concept RecordType = requires { T::kIsRecord; };
 template <class T>
 concept AssetType = requires { T::kIsAsset; };
-template <class T>
-concept ComponentType = std::is_base_of_v<Component, T>;
 
 [[noreturn]] void throwExpected(const char* what, const Value& found);
 
@@ -90,45 +89,6 @@ template <> struct FieldCodec<Value> {
     static void set(Value& f, const Value& v, ValueContext&) { f = v; }
 };
 
-/// A reference to an object, written as its path.
-template <> struct FieldCodec<SceneObject*> {
-    static Value get(SceneObject* const& f) { return f; }
-    static void set(SceneObject*& f, const Value& v, ValueContext& context);
-};
-
-/// Finds the component that "PATH" or "PATH#Type" names; `fits` says whether a candidate has the
-/// field's type. Throws FieldError when there is none.
-Component& componentAt(const std::string& reference, ValueContext& context, const char* wanted,
-                       bool (*fits)(Component*));
-
-/// A reference to a component (or widget), written "PATH" (the first fitting component on that
-/// object or below it) or "PATH#Type".
-template <ComponentType T> struct FieldCodec<T*> {
-    static Value get(T* const& f) { return static_cast<Component*>(f); }
-    static void set(T*& f, const Value& v, ValueContext& context) {
-        constexpr auto fits = [](Component* c) { return dynamic_cast<T*>(c) != nullptr; };
-        if (v.isNull()) {
-            f = nullptr;
-        } else if (v.isComponent()) {
-            f = dynamic_cast<T*>(v.asComponent());
-            if (!f) throw FieldError("that component is not a " + typeNameOf());
-        } else if (v.isObject()) {
-            f = v.asObject() ? v.asObject()->getComponentInChildren<T>(true) : nullptr;
-            if (!f) throw FieldError("no " + typeNameOf() + " on that object");
-        } else if (v.isString()) {
-            context.whenObjectsExist([&f, reference = v.asString(), &context, fits] {
-                f = static_cast<T*>(&componentAt(reference, context, typeNameOf().c_str(), fits));
-            });
-        } else {
-            throwExpected("a component path", v);
-        }
-    }
-    static std::string typeNameOf() {
-        if constexpr (requires { T::kTypeName; }) return T::kTypeName;
-        else return "component";
-    }
-};
-
 /// An asset, written as its path under the content folder.
 template <AssetType T> struct FieldCodec<std::shared_ptr<T>> {
     static Value get(const std::shared_ptr<T>& f) { return f ? Value(f->name()) : Value(); }
@@ -148,7 +108,7 @@ template <AssetType T> struct FieldCodec<std::shared_ptr<T>> {
 
 /// A value that may be left out: null (or no entry in the scene) is nothing.
 template <class T> struct FieldCodec<std::optional<T>> {
-    static Value get(const std::optional<T>& f) { return f ? FieldCodec<T>::get(*f) : Value(); }
+    static Value get(std::optional<T>& f) { return f ? FieldCodec<T>::get(*f) : Value(); }
     static void set(std::optional<T>& f, const Value& v, ValueContext& context) {
         if (v.isNull()) {
             f.reset();
@@ -160,7 +120,7 @@ template <class T> struct FieldCodec<std::optional<T>> {
 };
 
 template <class E> struct FieldCodec<std::vector<E>> {
-    static Value get(const std::vector<E>& f) {
+    static Value get(std::vector<E>& f) {
         Value::List list;
         for (auto& e : f) list.push_back(FieldCodec<E>::get(e));
         return list;
@@ -182,7 +142,7 @@ template <class E> struct FieldCodec<std::vector<E>> {
 
 /// A fixed-size array; a shorter list leaves the rest at their defaults.
 template <class E, size_t N> struct FieldCodec<std::array<E, N>> {
-    static Value get(const std::array<E, N>& f) {
+    static Value get(std::array<E, N>& f) {
         Value::List list;
         for (auto& e : f) list.push_back(FieldCodec<E>::get(e));
         return list;
@@ -198,7 +158,7 @@ template <class E, size_t N> struct FieldCodec<std::array<E, N>> {
 
 /// A record, written as an object with its registered fields.
 template <RecordType T> struct FieldCodec<T> {
-    static Value get(const T& f) { return Value::Record{&typeInfoOf<T>(), const_cast<T*>(&f)}; }
+    static Value get(T& f) { return Value::Record{&typeInfoOf<T>(), &f}; }
     static void set(T& f, const Value& v, ValueContext& context) {
         if (!v.isMap()) throwExpected("an object with fields", v);
         const TypeInfo& type = typeInfoOf<T>();

@@ -1,6 +1,7 @@
 #include "engine/registry/Registry.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -11,10 +12,20 @@ std::map<std::string, const TypeInfo*, std::less<>>& types() {
     return all;
 }
 
+template <class Member> void refuseTwice(const TypeInfo& type, const std::vector<Member>& members, const char* kind) {
+    std::set<std::string_view> seen;
+    for (const Member& m : members)
+        if (!seen.insert(m.name).second)
+            throw RegistryError(type.name + " declares the " + kind + " " + m.name + " twice");
+}
+
 } // namespace
 
 bool Registry::add(const TypeInfo& type) {
-    types()[type.name] = &type;
+    refuseTwice(type, type.fields, "field");
+    refuseTwice(type, type.operations, "operation");
+    auto [it, added] = types().emplace(type.name, &type);
+    if (!added && it->second != &type) throw RegistryError("two types are registered as " + type.name);
     return true;
 }
 

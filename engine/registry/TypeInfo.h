@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <stdexcept>
+#include "engine/core/Error.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +15,9 @@ class SceneObject;
 class ValueContext;
 
 /// A field value that cannot be used: the text says why ("expected an integer, found a string").
-class FieldError : public std::runtime_error {
+class FieldError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    using Error::Error;
 };
 
 /// One registered field. `self` is the address of the object that holds it (unused for static
@@ -52,3 +52,9 @@ struct TypeInfo {
 };
 
 } // namespace engine
+
+/// Declares the registry hooks of a record type (a plain struct with fields); put it in its body.
+#define NOVELA_RECORD(Class)                                                                        \
+public:                                                                                            \
+    static constexpr const char* kTypeName = #Class;                                               \
+    static constexpr bool kIsRecord = true;

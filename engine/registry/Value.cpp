@@ -1,10 +1,5 @@
 #include "engine/registry/Value.h"
 
-#include "engine/core/NumberText.h"
-#include "engine/registry/TypeInfo.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
-
 namespace engine {
 
 std::string Value::kindName() const {
@@ -21,32 +16,6 @@ std::string Value::kindName() const {
         std::string operator()(const Map&) const { return "an object with fields"; }
     };
     return std::visit(Namer{}, data_);
-}
-
-std::string Value::describe() const {
-    struct Writer {
-        std::string operator()(std::monostate) const { return "none"; }
-        std::string operator()(bool b) const { return b ? "true" : "false"; }
-        std::string operator()(std::int64_t i) const { return numberText(i); }
-        std::string operator()(double d) const { return numberText(d); }
-        std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
-        std::string operator()(SceneObject* o) const { return o ? o->path() : "none"; }
-        std::string operator()(Component* c) const {
-            return c ? c->object().path() + "#" + c->typeInfo().name : "none";
-        }
-        std::string operator()(const Record& r) const { return r.type ? r.type->name : "record"; }
-        std::string operator()(const List& l) const {
-            std::string s = "[";
-            for (size_t i = 0; i < l.size(); ++i) s += (i ? ", " : "") + l[i].describe();
-            return s + "]";
-        }
-        std::string operator()(const Map& m) const {
-            std::string s = "{";
-            for (size_t i = 0; i < m.size(); ++i) s += (i ? ", " : "") + m[i].first + ": " + m[i].second.describe();
-            return s + "}";
-        }
-    };
-    return std::visit(Writer{}, data_);
 }
 
 } // namespace engine

@@ -64,8 +64,6 @@ public:
 
     /// A short name of what this holds ("a number", "a string", ...) for messages.
     std::string kindName() const;
-    /// The value as a scenario file or a message writes it ("3", "true", "\"text\"", ...).
-    std::string describe() const;
 
     const Data& data() const { return data_; }
     friend bool operator==(const Value&, const Value&) = default;

@@ -62,8 +62,3 @@ public:                                                                         
     const ::engine::TypeInfo& typeInfo() const override;                                           \
                                                                                                    \
 private:
-
-/// Declares the registry hooks of a record type (a plain struct with fields); put it in its body.
-#define NOVELA_RECORD(Class)                                                                        \
-public:                                                                                            \
-    static constexpr const char* kTypeName = #Class;

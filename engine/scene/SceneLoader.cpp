@@ -1,11 +1,10 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/core/TextPosition.h"
+#include "engine/core/WholeFile.h"
 #include "engine/registry/FieldCodec.h"
 #include "engine/registry/Registry.h"
 #include "engine/scene/Scene.h"
@@ -174,11 +173,13 @@ private:
 
 std::unique_ptr<Scene> SceneLoader::load(const std::string& file, const std::string& fullPath, const std::string& name,
                                          int buildIndex, Engine& engine) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) throw SceneError(file + ": cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return fromText(file, text.str(), name, buildIndex, engine);
+    std::string text;
+    try {
+        text = readWholeFile(fullPath, kMaxSceneBytes);
+    } catch (const FileError& e) {
+        throw SceneError(file + ": " + e.what());
+    }
+    return fromText(file, text, name, buildIndex, engine);
 }
 
 std::unique_ptr<Scene> SceneLoader::fromText(const std::string& file, const std::string& text,

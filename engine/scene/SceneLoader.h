@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
+
+#include "engine/scene/SceneError.h"
 
 namespace engine {
 
@@ -16,6 +19,9 @@ class Scene;
 /// and a rect has "anchorMin", "anchorMax" (or "anchor" for both), "pivot", "position", "size".
 class SceneLoader {
 public:
+    /// The largest scene file read; the game scene is about 60 KB.
+    static constexpr std::size_t kMaxSceneBytes = 16u << 20;
+
     /// Reads `fullPath`; `file` is how messages name it, `name` the scene's name.
     static std::unique_ptr<Scene> load(const std::string& file, const std::string& fullPath, const std::string& name,
                                        int buildIndex, Engine& engine);

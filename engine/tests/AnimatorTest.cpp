@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/registry/SceneContext.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -95,7 +95,7 @@ TEST_F(SceneFiles, ABadFileStopsTheLoadWithOneMessage) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "recorder": "A"}]}]})",
          "scenes/T.json: A: field Everything.recorder: no Recorder on A"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "story": "stories/none.json"}]}]})",
-         "scenes/T.json: A: field Everything.story: cannot read stories/none.json"},
+         "scenes/T.json: A: field Everything.story: stories/none.json: cannot be read: No such file or directory"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "actors": [{"nombre": 1}]}]}]})",
          "scenes/T.json: A: field Everything.actors: element 0: nombre: expected a string, found an integer"},
         {R"({"objects": [{"name": "A", "shown": 1}]})", "scenes/T.json: A: field shown: expected a boolean"},

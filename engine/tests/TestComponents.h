@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Color.h"
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 
 namespace enginetest {
 

@@ -15,7 +15,7 @@ struct Wait {
 /// A routine: a coroutine owned by a component that waits for frames or seconds between its
 /// steps. Write it as a member returning Routine and use `co_await` on the waits below; start it
 /// with Component::startRoutine.
-class Routine {
+class [[nodiscard]] Routine {
 public:
     struct promise_type {
         Wait wait;

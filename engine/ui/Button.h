@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 #include "engine/ui/ClickBinding.h"
 #include "engine/ui/Image.h"
 

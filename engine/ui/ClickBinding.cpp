@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/Engine.h"
-#include "engine/registry/SceneContext.h"
+#include "engine/scene/SceneContext.h"
 
 namespace engine {
 
@@ -18,8 +18,8 @@ void ClickBinding::invoke() const {
     }
 }
 
-Value FieldCodec<ClickBinding>::get(const ClickBinding& f) {
-    return Value::Record{&typeInfoOf<ClickBinding>(), const_cast<ClickBinding*>(&f)};
+Value FieldCodec<ClickBinding>::get(ClickBinding& f) {
+    return Value::Record{&typeInfoOf<ClickBinding>(), &f};
 }
 
 void FieldCodec<ClickBinding>::set(ClickBinding& f, const Value& v, ValueContext& context) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ public:
 
 /// Like any record, but once the target is known the operation must exist and fit the argument.
 template <> struct FieldCodec<ClickBinding> {
-    static Value get(const ClickBinding& f);
+    static Value get(ClickBinding& f);
     static void set(ClickBinding& f, const Value& v, ValueContext& context);
 };
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/assets/Picture.h"
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

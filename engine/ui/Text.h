@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

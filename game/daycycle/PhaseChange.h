@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/assets/TextAsset.h"
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 #include "game/casting/CastingController.h"
 #include "game/casting/UICastingMinigame.h"

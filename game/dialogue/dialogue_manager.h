@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/input/PlayerInput.h"
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 #include "story/Story.h"
 

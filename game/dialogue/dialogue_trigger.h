@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/assets/TextAsset.h"
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 
 namespace game {
 

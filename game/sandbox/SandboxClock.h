@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 
 namespace game {

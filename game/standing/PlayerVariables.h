@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/registry/Describe.h"
+#include "engine/scene/Describe.h"
 
 namespace game {
 

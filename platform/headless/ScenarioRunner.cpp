@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/registry/Registry.h"
+#include "engine/scene/ValueText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/headless/SceneQuery.h"
@@ -22,8 +23,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 /// A command that cannot run; printed as FILE:LINE: error: WHY.
-struct CommandError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct CommandError : engine::Error {
+    using engine::Error::Error;
 };
 
 const std::set<std::string>& keyNames() {
@@ -140,13 +141,7 @@ void ScenarioRunner::runFile(const std::string& path) {
         try {
             if (!tokens) throw CommandError(error);
             runLine(*tokens);
-        } catch (const CommandError& e) {
-            out_ << file_ << ":" << line_ << ": error: " << e.what() << "\n";
-            ++failed_;
-        } catch (const QueryError& e) {
-            out_ << file_ << ":" << line_ << ": error: " << e.what() << "\n";
-            ++failed_;
-        } catch (const engine::SceneError& e) {
+        } catch (const engine::Error& e) {
             out_ << file_ << ":" << line_ << ": error: " << e.what() << "\n";
             ++failed_;
         }
@@ -299,7 +294,7 @@ void ScenarioRunner::expect(const std::vector<Token>& args) {
         engine::Component* c = animator ? t.object->componentOfType(*animator) : nullptr;
         if (!c) throw QueryError("no animation controller at " + args[1].text);
         const Value state = animator->field("currentState")->get(animator->self(c));
-        return check(state.isString() && state.asString() == args[2].text, said, state.describe());
+        return check(state.isString() && state.asString() == args[2].text, said, engine::valueText(state));
     } else if (what == "scene") {
         need(args, 2, "expect scene NAME");
         const std::string active = engine_->sceneName(engine_->activeSceneIndex());
@@ -332,7 +327,7 @@ void ScenarioRunner::expect(const std::vector<Token>& args) {
     const Value expected = literal(args[2]);
     auto ok = compare(found, args[1].text, expected);
     if (!ok) throw CommandError("cannot compare " + found.kindName() + " with " + expected.kindName() + " by " + args[1].text);
-    check(*ok, said, found.describe());
+    check(*ok, said, engine::valueText(found));
 }
 
 } // namespace headless

@@ -4,7 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/registry/Registry.h"
-#include "engine/registry/SceneContext.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/ValueText.h"
 
 namespace headless {
 
@@ -176,7 +177,7 @@ Target SceneQuery::target(const std::string& target) const {
         const Value v = read(target);
         if (v.isObject() && v.asObject()) return {v.asObject(), nullptr};
         if (v.isComponent() && v.asComponent()) return {&v.asComponent()->object(), v.asComponent()};
-        throw QueryError(target + " refers to no object (it holds " + v.describe() + ")");
+        throw QueryError(target + " refers to no object (it holds " + engine::valueText(v) + ")");
     }
     engine::SceneObject* o = scene->findIncludingHidden(target);
     if (!o) throw QueryError("no object " + target);

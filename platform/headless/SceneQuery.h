@@ -1,7 +1,7 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 
+#include "engine/core/Error.h"
 #include "engine/registry/Value.h"
 
 namespace engine {
@@ -13,9 +13,9 @@ class SceneObject;
 namespace headless {
 
 /// A name in a scenario file that finds nothing or does not fit; the text says why.
-class QueryError : public std::runtime_error {
+class QueryError : public engine::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using engine::Error::Error;
 };
 
 /// What a TARGET names: an object, and the component when it was named through a field that

@@ -3,10 +3,9 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 #include "platform/sdl/SvgSizer.h"
 
 namespace sdlfront {
@@ -18,14 +17,12 @@ bool isSvg(const std::string& file) { return file.size() >= 4 && file.compare(fi
 
 const std::string* PictureCache::svgSource(const std::string& file) {
     if (auto it = svgSources_.find(file); it != svgSources_.end()) return &it->second;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        IMG_SetError("cannot open the file");
+    try {
+        return &svgSources_.emplace(file, engine::readWholeFile(file, kMaxSvgBytes)).first->second;
+    } catch (const engine::FileError& e) {
+        IMG_SetError("%s", e.what());
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return &svgSources_.emplace(file, text.str()).first->second;
 }
 
 SDL_Surface* PictureCache::read(const std::string& file, int width, int height) {

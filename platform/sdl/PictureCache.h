@@ -18,6 +18,9 @@ public:
     using Key = std::tuple<std::string, int, int>; // file, pixel width, pixel height (0, 0 for a PNG)
     using Entry = TextureCache<Key>::Entry;
 
+    /// The largest SVG document read; the game's pictures are under 20 KB.
+    static constexpr std::size_t kMaxSvgBytes = 8u << 20;
+
     explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     /// The texture of FILE for drawing at width x height pixels, made on first use; null when the

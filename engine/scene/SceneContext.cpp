@@ -1,4 +1,4 @@
-#include "engine/registry/SceneContext.h"
+#include "engine/scene/SceneContext.h"
 
 #include "engine/Engine.h"
 #include "engine/registry/TypeInfo.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/registry/FieldCodec.h"
 #include "engine/registry/Registry.h"
+#include "engine/scene/SceneCodecs.h"
 
 namespace engine {
 
