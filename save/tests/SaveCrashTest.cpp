@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <iostream>
 #include <random>
 #include <sys/wait.h>
 #include <thread>

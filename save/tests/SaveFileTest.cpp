@@ -105,22 +105,17 @@ TEST(SaveFile, SavingIntoAMissingFolderFails) {
     EXPECT_TRUE(folder.entries().empty());
 }
 
-// The disk refusing the bytes halfway: a child process saves under a file size limit smaller
-// than the record, so its writes stop short with EFBIG. The old save must still load whole.
-TEST(SaveFile, AWriteCutShortFailsAndKeepsTheOldSave) {
-    const SaveFolder folder;
-    ASSERT_TRUE(save::writeSaveFile(folder.savePath(), kOld).ok());
-
+// Saves `record` in a child process after `prepare` has run there, so limits and a changed
+// user stay out of the test process; returns the child's result, "saved" or the reason.
+std::string saveInChild(const std::string& path, const StatRecord& record, void (*prepare)()) {
     int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
+    if (::pipe(pipeEnds) != 0) return "cannot make a pipe: " + errorText(errno);
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) return "cannot fork: " + errorText(errno);
     if (child == 0) {
         ::close(pipeEnds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{100, 100};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const save::SaveResult result = save::writeSaveFile(folder.savePath(), kNew);
+        prepare();
+        const save::SaveResult result = save::writeSaveFile(path, record);
         const std::string report = result.ok() ? "saved" : result.reason();
         const bool sent = ::write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
         ::_exit(sent ? 0 : 1);
@@ -131,13 +126,46 @@ TEST(SaveFile, AWriteCutShortFailsAndKeepsTheOldSave) {
     for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
     ::close(pipeEnds[0]);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "the saving child did not finish cleanly: " + report;
+    }
+    return report;
+}
+
+// The disk refusing the bytes halfway: the child saves under a file size limit smaller than
+// the record, so its writes stop short with EFBIG. The old save must still load whole.
+TEST(SaveFile, AWriteCutShortFailsAndKeepsTheOldSave) {
+    const SaveFolder folder;
+    ASSERT_TRUE(save::writeSaveFile(folder.savePath(), kOld).ok());
+
+    const std::string report = saveInChild(folder.savePath(), kNew, [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
 
     EXPECT_EQ(report.rfind("cannot write " + folder.savePath() + ".tmp-", 0), 0u) << report;
     EXPECT_NE(report.find(errorText(EFBIG)), std::string::npos) << report;
     expectHolds(folder.savePath(), kOld);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"player.data"}) << "the temporary file is removed";
+}
+
+// A folder the game may read but not write: the save fails before anything is written, and
+// says so. Root writes anywhere, so the child gives up root first when it has it.
+TEST(SaveFile, AReadOnlyFolderFailsAndKeepsTheOldSave) {
+    const SaveFolder folder;
+    ASSERT_TRUE(save::writeSaveFile(folder.savePath(), kOld).ok());
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+
+    const std::string report = saveInChild(folder.savePath(), kNew, [] {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+    });
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0700), 0);
+
+    EXPECT_EQ(report, "cannot create a temporary file beside " + folder.savePath() + ": " + errorText(EACCES));
+    expectHolds(folder.savePath(), kOld);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"player.data"});
 }
 
 // A folder in the way of the save: the rename fails, and the temporary file goes.
