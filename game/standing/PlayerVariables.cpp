@@ -86,9 +86,22 @@ void PlayerVariables::AddCycle() {
         return;
     }
     setShownIfThere(bgEndings, true);
-    if (goodActions >= 10) setShownIfThere(goodEnding, true);
-    else if (goodActions >= 3) setShownIfThere(neutralEnding, true);
-    else setShownIfThere(badEnding, true);
+    setShownIfThere(screenOf(endingFor(goodActions)), true);
+}
+
+PlayerVariables::Ending PlayerVariables::endingFor(std::int32_t goodActions) {
+    if (goodActions >= 10) return Ending::Good;
+    if (goodActions >= 3) return Ending::Neutral;
+    return Ending::Bad;
+}
+
+engine::SceneObject* PlayerVariables::screenOf(Ending ending) const {
+    switch (ending) {
+    case Ending::Good: return goodEnding;
+    case Ending::Neutral: return neutralEnding;
+    case Ending::Bad: return badEnding;
+    }
+    return nullptr;
 }
 
 void PlayerVariables::VariableCheck() {

@@ -14,6 +14,11 @@ public:
     static constexpr std::int32_t kMoneyCap = 99999;
     static constexpr std::int32_t kLastDay = 10;
 
+    /// The three ways a run that reaches its last day can end.
+    enum class Ending { Good, Neutral, Bad };
+    /// The ending that a count of good actions earns: 10 good, 3 to 9 neutral, less bad.
+    static Ending endingFor(std::int32_t goodActions);
+
     std::int32_t reputation = 1;
     std::int32_t money = 200;
     std::int32_t rating = 10;
@@ -28,6 +33,9 @@ public:
     engine::SceneObject* neutralEnding = nullptr;
     engine::SceneObject* badEnding = nullptr;
     engine::SceneObject* bgEndings = nullptr;
+
+    /// The screen that shows an ending.
+    engine::SceneObject* screenOf(Ending ending) const;
 
     /// Reputation up by one, at most 10.
     void AddReputation();
