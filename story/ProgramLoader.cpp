@@ -546,7 +546,7 @@ Op ProgramLoader::State::readString(std::string_view s) {
         return op;
     }
     const StringCommands& table = stringCommands();
-    if (auto op = table.shortOps.find(s)) return *op;
+    if (auto command = table.shortOps.find(s)) return *command;
     if (auto it = table.longOps.find(s); it != table.longOps.end()) return it->second;
     if (table.lists.count(s)) fail("the story uses the LIST operation " + quoted(s) + ", which this runtime does not support");
     fail("unknown command " + quoted(s));
