@@ -438,8 +438,9 @@ bool Machine::performLogic(const Op& op) {
     case OpCode::ReadCountReference: push(Value::makeInt(visitCount(op.a))); return true;
     case OpCode::Native: {
         const auto nop = static_cast<NativeOp>(op.a);
-        const std::size_t n = isUnary(nop) ? 1 : 2;
-        if (evaluation_.size() < n) fail(std::string("not enough values for ") + NativeOps::name(nop));
+        const NativeOpInfo& info = nativeOpInfo(nop);
+        const std::size_t n = info.arity;
+        if (evaluation_.size() < n) fail("not enough values for " + std::string(info.name));
         Value args[2];
         for (std::size_t i = 0; i < n; ++i) args[i] = std::move(evaluation_[evaluation_.size() - n + i]);
         evaluation_.resize(evaluation_.size() - n);

@@ -40,22 +40,6 @@ constexpr CommandName kCommands[] = {
     {"void", OpCode::Void},
 };
 
-struct NativeName {
-    std::string_view text;
-    NativeOp op;
-};
-
-constexpr NativeName kNatives[] = {
-    {"+", NativeOp::Add},      {"-", NativeOp::Subtract},      {"*", NativeOp::Multiply},
-    {"/", NativeOp::Divide},   {"%", NativeOp::Mod},           {"_", NativeOp::Negate},
-    {"==", NativeOp::Equal},   {">", NativeOp::Greater},       {"<", NativeOp::Less},
-    {">=", NativeOp::GreaterOrEqual}, {"<=", NativeOp::LessOrEqual}, {"!=", NativeOp::NotEqual},
-    {"!", NativeOp::Not},      {"&&", NativeOp::And},          {"||", NativeOp::Or},
-    {"MIN", NativeOp::Min},    {"MAX", NativeOp::Max},         {"POW", NativeOp::Pow},
-    {"FLOOR", NativeOp::Floor}, {"CEILING", NativeOp::Ceiling}, {"INT", NativeOp::Int},
-    {"FLOAT", NativeOp::Float}, {"?", NativeOp::Has},          {"!?", NativeOp::Hasnt},
-};
-
 constexpr std::string_view kListCommands[] = {"listInt", "range", "lrnd", "L^", "LIST_MIN", "LIST_MAX",
                                               "LIST_ALL", "LIST_COUNT", "LIST_VALUE", "LIST_INVERT",
                                               "LIST_RANGE", "LIST_RANDOM"};
@@ -117,7 +101,7 @@ struct StringCommands {
 
     StringCommands() {
         for (const auto& c : kCommands) add(c.text, Op{c.code, 0, 0, 0});
-        for (const auto& n : kNatives) add(n.text, Op{OpCode::Native, 0, static_cast<std::int32_t>(n.op), 0});
+        for (const auto& n : kNativeOps) add(n.name, Op{OpCode::Native, 0, static_cast<std::int32_t>(n.op), 0});
         for (auto l : kListCommands) lists.emplace(l, true);
     }
 };
