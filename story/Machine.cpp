@@ -24,14 +24,6 @@ constexpr std::size_t kMaxLinePieces = 1000000;
 constexpr std::size_t kMaxLineBytes = 64u << 20;
 constexpr double kMaxSafeInteger = 9007199254740991.0;
 
-std::uint8_t textFlagsOf(std::string_view s) {
-    std::uint8_t flags = 0;
-    if (s == "\n") flags |= TextNewline;
-    if (s.find_first_not_of(" \t") == std::string_view::npos) flags |= TextInlineWhitespace;
-    if (s.find('\n') != std::string_view::npos) flags |= TextHasEdgeNewline;  // splitting finds out where
-    return flags;
-}
-
 const char* popName(FrameType t) {
     return t == FrameType::Function ? "function return statement (~ return)" : "tunnel onwards statement (->->)";
 }

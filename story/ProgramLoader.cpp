@@ -111,24 +111,6 @@ const StringCommands& stringCommands() {
     return table;
 }
 
-std::uint8_t textFlagsOf(std::string_view s) {
-    std::uint8_t flags = 0;
-    if (s == "\n") flags |= TextNewline;
-    bool inlineOnly = true;
-    for (char c : s) {
-        if (c != ' ' && c != '\t') {
-            inlineOnly = false;
-            break;
-        }
-    }
-    if (inlineOnly) flags |= TextInlineWhitespace;
-    for (std::size_t i = 0; i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n'); ++i)
-        if (s[i] == '\n') flags |= TextHasEdgeNewline;
-    for (std::size_t i = s.size(); i > 0 && (s[i - 1] == ' ' || s[i - 1] == '\t' || s[i - 1] == '\n'); --i)
-        if (s[i - 1] == '\n') flags |= TextHasEdgeNewline;
-    return flags;
-}
-
 // Shuffles are seeded from the sum of the UTF-16 units of the container's path, so names
 // outside ASCII have to be counted the way a UTF-16 string would hold them.
 std::uint32_t utf16UnitSum(std::string_view s) {

@@ -13,6 +13,7 @@ set(STORY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Story.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryMemory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextFlags.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextIndex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TranscriptPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Value.cpp
