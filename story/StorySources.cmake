@@ -5,6 +5,7 @@ set(STORY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/InkRandom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsonReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsNumber.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LineLookAhead.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Machine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NativeOps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotANumberError.cpp
@@ -13,8 +14,10 @@ set(STORY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Story.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryMemory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StoryVariables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextFlags.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextIndex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TranscriptPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Value.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VisitCounts.cpp
 )
