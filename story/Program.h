@@ -83,6 +83,7 @@ public:
     std::int32_t globalDeclarations() const { return globalDecl_; }
 
 private:
+    friend class ProgramLinker;
     friend class ProgramLoader;
 
     struct Span {

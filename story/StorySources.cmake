@@ -2,6 +2,7 @@
 # the fuzzer, a project of its own (story/fuzz/CMakeLists.txt), both build from it.
 set(STORY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CallStack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CommandNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InkRandom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsonReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsNumber.cpp
@@ -10,6 +11,7 @@ set(STORY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NativeOps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotANumberError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutputStream.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramLinker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Story.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryError.cpp
