@@ -15,7 +15,7 @@ namespace story {
 /// and setting follow it to the variable it names.
 ///
 /// A reference names its variable by context: 0 for the globals, n for the n-th frame of the
-/// running thread (from 1), -1 for "the running frame, or else the globals".
+/// running thread (from 1), -1 for "a declared global of that name, or else the running frame".
 class StoryVariables {
 public:
     /// Works on the program's names and the memory's globals; both must outlive this.
