@@ -124,3 +124,63 @@ TEST_F(Routines, WaitsOfWholeFramesEndOnTheirFrameDespiteRounding) {
 }
 
 } // namespace
+
+namespace {
+
+// A simulated player skips the waits: it asks when the next routine wakes and moves the clocks
+// there instead of running the frames in between.
+TEST_F(Routines, NextWakeTimeIsTheFirstDeadlineOnTheRealClock) {
+    EXPECT_FALSE(engine.routines().nextWakeTime());
+    engine.frame(kFrame);
+    const double now = engine.clock().realTime();
+    struct Case {
+        double scale;
+        double expected; // seconds from now
+    };
+    for (const Case& c : {Case{1, 1}, Case{0.5, 2}, Case{0, 5}, Case{4, 0.25}}) {
+        waiter->stopAllRoutines();
+        engine.clock().setTimeScale(c.scale);
+        waiter->startRoutine(waiter->waitReal(5));
+        waiter->startRoutine(waiter->waitGame(1));
+        auto wake = engine.routines().nextWakeTime();
+        ASSERT_TRUE(wake) << c.scale;
+        EXPECT_NEAR(*wake - now, c.expected, 1e-9) << c.scale;
+    }
+    waiter->startRoutine(waiter->everyFrame());
+    EXPECT_EQ(engine.routines().nextWakeTime(), now);
+}
+
+TEST_F(Routines, AGameWaitUnderTimeScaleZeroNeverWakes) {
+    engine.clock().setTimeScale(0);
+    waiter->startRoutine(waiter->waitGame(0.2));
+    EXPECT_FALSE(engine.routines().nextWakeTime());
+}
+
+TEST_F(Routines, JumpingToAWakeTimeLetsTheNextFrameResumeThatRoutineOnly) {
+    for (int skew = 0; skew < 11; ++skew) engine.frame(kFrame); // an uneven clock sum
+    engine.clock().setTimeScale(0.5);
+    waiter->startRoutine(waiter->waitReal(5));
+    other->startRoutine(other->waitReal(5.5));
+    const double gameBefore = engine.clock().gameTime();
+    const auto framesBefore = engine.clock().frame();
+    const double wake = *engine.routines().nextWakeTime();
+    engine.clock().jumpTo(wake - kFrame);
+    EXPECT_EQ(engine.clock().frame(), framesBefore);
+    EXPECT_NEAR(engine.clock().gameTime() - gameBefore, (5 - kFrame) * 0.5, 1e-9);
+    EXPECT_TRUE(waiter->steps.empty());
+    engine.frame(kFrame);
+    EXPECT_EQ(waiter->steps, std::vector<std::string>{"real"});
+    EXPECT_TRUE(other->steps.empty());
+    EXPECT_NEAR(*engine.routines().nextWakeTime() - engine.clock().realTime(), 0.5, 1e-9);
+}
+
+TEST_F(Routines, AJumpBackwardsChangesNothing) {
+    engine.frame(kFrame);
+    const double real = engine.clock().realTime(), game = engine.clock().gameTime();
+    engine.clock().jumpTo(real - 1);
+    engine.clock().jumpTo(real);
+    EXPECT_EQ(engine.clock().realTime(), real);
+    EXPECT_EQ(engine.clock().gameTime(), game);
+}
+
+} // namespace

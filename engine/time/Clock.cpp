@@ -10,4 +10,10 @@ void Clock::advance(double realSeconds) {
     ++frame_;
 }
 
+void Clock::jumpTo(double realTime) {
+    if (!(realTime > realTime_)) return;
+    gameTime_ += (realTime - realTime_) * timeScale_;
+    realTime_ = realTime;
+}
+
 } // namespace engine

@@ -9,6 +9,11 @@ class Clock {
 public:
     /// Moves both clocks on by one frame of `realSeconds`.
     void advance(double realSeconds);
+    /// Moves both clocks on to the real time `realTime` between two frames, game time by the
+    /// same span times the time scale, as if the frames in between had passed with nothing to do
+    /// (a simulated player who skips a wait). A time that is not later changes nothing; neither
+    /// the frame count nor the last frame's deltas change.
+    void jumpTo(double realTime);
 
     double realTime() const { return realTime_; }
     double gameTime() const { return gameTime_; }

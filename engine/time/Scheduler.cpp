@@ -60,6 +60,26 @@ int Scheduler::count() const {
     return int(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->stopped; }));
 }
 
+std::optional<double> Scheduler::nextWakeTime() const {
+    std::optional<double> first;
+    auto consider = [&first](double at) {
+        if (!first || at < *first) first = at;
+    };
+    for (const auto& e : entries_) {
+        if (e->stopped) continue;
+        switch (e->kind) {
+        case Wait::Kind::NextFrame:
+        case Wait::Kind::EndOfFrame: consider(clock_.realTime()); break;
+        case Wait::Kind::RealSeconds: consider(std::max(e->deadline, clock_.realTime())); break;
+        case Wait::Kind::GameSeconds:
+            if (clock_.timeScale() > 0)
+                consider(clock_.realTime() + std::max(0.0, e->deadline - clock_.gameTime()) / clock_.timeScale());
+            break;
+        }
+    }
+    return first;
+}
+
 void Scheduler::resume(Entry& e) {
     e.running = true;
     ++resuming_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/time/Clock.h"
@@ -30,6 +31,11 @@ public:
     void resumeEndOfFrame();
     /// Routines still waiting.
     int count() const;
+    /// The real time at which the first waiting routine will be due: now for one that waits for
+    /// the next frame or the end of a frame, the deadline for a real-time wait, and for a
+    /// game-time wait the real time its deadline is reached at the present time scale (never,
+    /// while the scale is 0). Nothing when no routine waits for anything that will come.
+    std::optional<double> nextWakeTime() const;
 
 private:
     struct Entry {
