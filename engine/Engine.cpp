@@ -46,7 +46,10 @@ void Engine::loadSceneNow(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= int(buildList_.size()))
         throw SceneError("there is no scene " + std::to_string(buildIndex) + " in the build list");
     const std::string& file = buildList_[size_t(buildIndex)];
-    replaceScene(SceneLoader::load(file, assets_.resolve(file), sceneName(buildIndex), buildIndex, *this));
+    sceneFiles_.resize(buildList_.size());
+    auto& source = sceneFiles_[size_t(buildIndex)];
+    if (!source) source = SceneLoader::read(file, assets_.resolve(file));
+    replaceScene(SceneLoader::build(*source, sceneName(buildIndex), buildIndex, *this));
 }
 
 void Engine::requestSceneLoad(int buildIndex) { pendingLoad_ = buildIndex; }

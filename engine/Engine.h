@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneError.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/EventSystem.h"
@@ -32,6 +33,7 @@ public:
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     Scheduler& routines() { return routines_; }
+    const Scheduler& routines() const { return routines_; }
     Input& input() { return input_; }
     /// The action sets that hear this frame's device events after the UI (PlayerInput's and the game's).
     ActionDispatcher& actions() { return actions_; }
@@ -46,6 +48,8 @@ public:
 
     /// Loads a scene of the build list now: its creation steps run at once, its start steps at the
     /// next frame. Throws SceneError and keeps the current scene when the file cannot be loaded.
+    /// Each scene file is read and parsed on its first load only; every load builds the scene
+    /// afresh from it.
     void loadSceneNow(int buildIndex);
     /// Asks for a scene to be loaded at the end of the current frame (what components use).
     void requestSceneLoad(int buildIndex);
@@ -77,6 +81,7 @@ private:
     ActionDispatcher actions_;
     EventSystem ui_;
     std::vector<std::string> buildList_;
+    std::vector<std::shared_ptr<const SceneFile>> sceneFiles_; // by build index, once read
     std::unique_ptr<Scene> scene_;
     std::optional<int> pendingLoad_;
     bool quitRequested_ = false;

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/core/TextPosition.h"
@@ -8,6 +9,7 @@
 #include "engine/registry/FieldCodec.h"
 #include "engine/registry/Registry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TreeWalk.h"
 
 namespace engine {
 namespace {
@@ -36,14 +38,28 @@ Value toValue(const Json& j) {
     }
 }
 
-/// Where the loader is, so that every message can say so.
+/// Where the loader is, so that every message can say so. It holds the object and the parts of
+/// the field's name, and spells the place out only when a message needs it: building a scene
+/// visits thousands of places and reports at most one.
 struct Place {
-    std::string object;
-    std::string field;
+    const SceneObject* object = nullptr; // null (or the root): the scene itself
+    bool unnamedChild = false;           // a child of `object` whose name is missing
+    std::string_view fieldOwner;         // "rect", a component type, or empty
+    std::string_view field;
+
+    Place(const SceneObject* at = nullptr, bool unnamed = false, std::string_view owner = {}, std::string_view name = {})
+        : object(at), unnamedChild(unnamed), fieldOwner(owner), field(name) {}
 
     std::string describe() const {
-        std::string s = object.empty() ? std::string("scene") : object;
-        if (!field.empty()) s += ": field " + field;
+        const bool top = !object || !object->parent();
+        std::string s = top ? std::string() : object->path();
+        if (unnamedChild) s += top ? "?" : "/?";
+        if (s.empty()) s = "scene";
+        if (!field.empty()) {
+            s += ": field ";
+            if (!fieldOwner.empty()) s += std::string(fieldOwner) + ".";
+            s += field;
+        }
         return s;
     }
 };
@@ -53,11 +69,12 @@ public:
     Builder(std::string file, Scene& scene) : file_(std::move(file)), scene_(scene) {}
 
     void build(const Json& root) {
-        if (!root.is_object()) fail({}, "the file must hold an object with \"objects\"");
+        if (!root.is_object()) fail(Place(), "the file must hold an object with \"objects\"");
         for (auto& [key, v] : root.items())
-            if (key != "objects") fail({}, "unknown key \"" + key + "\"");
-        if (!root.contains("objects") || !root["objects"].is_array()) fail({}, "\"objects\" must be a list");
+            if (key != "objects") fail(Place(), "unknown key \"" + key + "\"");
+        if (!root.contains("objects") || !root["objects"].is_array()) fail(Place(), "\"objects\" must be a list");
         for (auto& o : root["objects"]) object(o, scene_.root());
+        indexNames();
         for (auto& d : deferred_) {
             try {
                 d.step();
@@ -68,7 +85,7 @@ public:
     }
 
     SceneObject& objectAt(const std::string& path) override {
-        if (auto* o = scene_.findIncludingHidden(path)) return *o;
+        if (auto* o = indexed(path)) return *o;
         throw FieldError("no object " + path + " in the scene");
     }
     void whenObjectsExist(std::function<void()> step) override { deferred_.push_back({here_, std::move(step)}); }
@@ -84,16 +101,34 @@ private:
         throw SceneError(file_ + ": " + place.describe() + ": " + why);
     }
 
+    /// Every object by its name, in hierarchy order, once all of them exist: references are
+    /// resolved against it instead of walking the whole tree for each one.
+    void indexNames() {
+        walkBelow(scene_.root(), [this](SceneObject& o) { byName_[std::string_view(o.name())].push_back(&o); });
+        indexed_ = true;
+    }
+
+    /// The first object in hierarchy order that PATH names, as Scene::findIncludingHidden finds it.
+    SceneObject* indexed(std::string_view path) const {
+        if (!indexed_) return scene_.findIncludingHidden(path);
+        const size_t slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        auto it = byName_.find(last);
+        if (it == byName_.end()) return nullptr;
+        for (SceneObject* o : it->second)
+            if (o->matches(path)) return o;
+        return nullptr;
+    }
+
     void object(const Json& j, SceneObject& parent) {
-        const std::string parentPath = &parent == &scene_.root() ? "" : parent.path() + "/";
-        if (!j.is_object()) fail({parentPath.empty() ? "" : parent.path(), ""}, "an object must be a JSON object");
-        if (!j.contains("name") || !j["name"].is_string()) fail({parentPath + "?", ""}, "every object needs a \"name\" string");
+        if (!j.is_object()) fail({&parent}, "an object must be a JSON object");
+        if (!j.contains("name") || !j["name"].is_string()) fail({&parent, true}, "every object needs a \"name\" string");
         SceneObject& o = parent.addChild(j["name"].get<std::string>());
-        here_ = {o.path(), ""};
+        here_ = {&o};
         for (auto& [key, v] : j.items()) {
             if (key == "name") continue;
             if (key == "shown") {
-                if (!v.is_boolean()) fail({o.path(), "shown"}, "expected a boolean");
+                if (!v.is_boolean()) fail({&o, false, {}, "shown"}, "expected a boolean");
                 o.setShown(v.get<bool>());
             } else if (key == "rect") {
                 rect(v, o);
@@ -101,24 +136,24 @@ private:
                 here_.field = "position";
                 setField(o.transform().position, v);
             } else if (key == "components") {
-                if (!v.is_array()) fail({o.path(), "components"}, "expected a list");
+                if (!v.is_array()) fail({&o, false, {}, "components"}, "expected a list");
                 for (auto& c : v) component(c, o);
             } else if (key == "children") {
-                if (!v.is_array()) fail({o.path(), "children"}, "expected a list");
+                if (!v.is_array()) fail({&o, false, {}, "children"}, "expected a list");
                 for (auto& c : v) object(c, o);
-                here_ = {o.path(), ""};
+                here_ = {&o};
             } else {
-                fail({o.path(), ""}, "unknown key \"" + key + "\"");
+                fail({&o}, "unknown key \"" + key + "\"");
             }
         }
     }
 
     void rect(const Json& j, SceneObject& o) {
-        if (!j.is_object()) fail({o.path(), "rect"}, "expected an object");
+        if (!j.is_object()) fail({&o, false, {}, "rect"}, "expected an object");
         Transform& t = o.transform();
         t.isRect = true;
         for (auto& [key, v] : j.items()) {
-            here_ = {o.path(), "rect." + key};
+            here_ = {&o, false, "rect", key};
             if (key == "anchor") {
                 setField(t.anchorMin, v);
                 t.anchorMax = t.anchorMin;
@@ -129,21 +164,21 @@ private:
             else if (key == "size") setField(t.size, v);
             else fail(here_, "unknown key \"" + key + "\"");
         }
-        here_ = {o.path(), ""};
+        here_ = {&o};
     }
 
     void component(const Json& j, SceneObject& o) {
-        here_ = {o.path(), ""};
+        here_ = {&o};
         if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
             fail(here_, "a component needs a \"type\" string");
-        const std::string typeName = j["type"].get<std::string>();
+        const std::string& typeName = j["type"].get_ref<const std::string&>();
         const TypeInfo* type = Registry::find(typeName);
         if (!type || !type->isComponent) fail(here_, "unknown component " + typeName);
         if (!type->make) fail(here_, typeName + " cannot be placed in a scene");
         Component& c = o.addComponent(type->make());
         for (auto& [key, v] : j.items()) {
             if (key == "type") continue;
-            here_ = {o.path(), typeName + "." + key};
+            here_ = {&o, false, typeName, key};
             const FieldInfo* field = type->field(key);
             if (!field) fail(here_, "unknown field of " + typeName);
             try {
@@ -152,7 +187,7 @@ private:
                 fail(here_, e.what());
             }
         }
-        here_ = {o.path(), ""};
+        here_ = {&o};
     }
 
     template <class T> void setField(T& target, const Json& v) {
@@ -167,32 +202,56 @@ private:
     Scene& scene_;
     Place here_;
     std::vector<Deferred> deferred_;
+    std::unordered_map<std::string_view, std::vector<SceneObject*>> byName_;
+    bool indexed_ = false;
 };
 
 } // namespace
 
-std::unique_ptr<Scene> SceneLoader::load(const std::string& file, const std::string& fullPath, const std::string& name,
-                                         int buildIndex, Engine& engine) {
+struct SceneFile::Document {
+    Json root;
+};
+
+SceneFile::SceneFile(std::string file, std::unique_ptr<Document> document)
+    : file_(std::move(file)), document_(std::move(document)) {}
+
+SceneFile::~SceneFile() = default;
+
+std::shared_ptr<const SceneFile> SceneLoader::read(const std::string& file, const std::string& fullPath) {
     std::string text;
     try {
         text = readWholeFile(fullPath, kMaxSceneBytes);
     } catch (const FileError& e) {
         throw SceneError(file + ": " + e.what());
     }
-    return fromText(file, text, name, buildIndex, engine);
+    return parse(file, text);
+}
+
+std::shared_ptr<const SceneFile> SceneLoader::parse(const std::string& file, const std::string& text) {
+    auto document = std::make_unique<SceneFile::Document>();
+    try {
+        document->root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw SceneError(file + ": JSON syntax error at " + lineAndColumn(text, e.byte));
+    }
+    return std::shared_ptr<const SceneFile>(new SceneFile(file, std::move(document)));
+}
+
+std::unique_ptr<Scene> SceneLoader::build(const SceneFile& source, const std::string& name, int buildIndex,
+                                          Engine& engine) {
+    auto scene = std::make_unique<Scene>(name, buildIndex, engine);
+    Builder(source.file(), *scene).build(source.document_->root);
+    return scene;
+}
+
+std::unique_ptr<Scene> SceneLoader::load(const std::string& file, const std::string& fullPath, const std::string& name,
+                                         int buildIndex, Engine& engine) {
+    return build(*read(file, fullPath), name, buildIndex, engine);
 }
 
 std::unique_ptr<Scene> SceneLoader::fromText(const std::string& file, const std::string& text,
                                              const std::string& name, int buildIndex, Engine& engine) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw SceneError(file + ": JSON syntax error at " + lineAndColumn(text, e.byte));
-    }
-    auto scene = std::make_unique<Scene>(name, buildIndex, engine);
-    Builder(file, *scene).build(root);
-    return scene;
+    return build(*parse(file, text), name, buildIndex, engine);
 }
 
 } // namespace engine

@@ -9,6 +9,26 @@ namespace engine {
 
 class Engine;
 class Scene;
+class SceneLoader;
+
+/// A scene file read and parsed once, from which any number of scenes can be built: loading a
+/// scene again (a new run of the game, thousands of runs of the simulator) builds it afresh
+/// without reading or parsing the file again.
+class SceneFile {
+public:
+    ~SceneFile();
+    SceneFile(const SceneFile&) = delete;
+    SceneFile& operator=(const SceneFile&) = delete;
+    /// How messages name the file.
+    const std::string& file() const { return file_; }
+
+private:
+    friend class SceneLoader;
+    struct Document;
+    SceneFile(std::string file, std::unique_ptr<Document> document);
+    std::string file_;
+    std::unique_ptr<Document> document_;
+};
 
 /// Builds a scene from its JSON file. Either the whole scene is built or nothing is: a bad file
 /// throws SceneError with one message naming the file, the object path and the field.
@@ -28,6 +48,14 @@ public:
     /// Builds a scene from JSON text already read.
     static std::unique_ptr<Scene> fromText(const std::string& file, const std::string& text, const std::string& name,
                                            int buildIndex, Engine& engine);
+
+    /// Reads and parses `fullPath` (`file` is how messages name it). Throws SceneError.
+    static std::shared_ptr<const SceneFile> read(const std::string& file, const std::string& fullPath);
+    /// Parses JSON text already read. Throws SceneError.
+    static std::shared_ptr<const SceneFile> parse(const std::string& file, const std::string& text);
+    /// Builds a scene from a parsed file. Throws SceneError, naming the object and the field.
+    static std::unique_ptr<Scene> build(const SceneFile& source, const std::string& name, int buildIndex,
+                                        Engine& engine);
 };
 
 } // namespace engine
