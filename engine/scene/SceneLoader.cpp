@@ -16,7 +16,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Value toValue(const Json& j) {
+/// Lists and objects nested deeper than the bound; the parser takes any depth, but turning the
+/// tree into values and building objects from it recurse, so a hostile file must stop here.
+struct TooDeep {};
+
+Value toValue(const Json& j, int depth) {
+    if (depth > SceneLoader::kMaxNesting) throw TooDeep{};
     switch (j.type()) {
     case Json::value_t::null: return {};
     case Json::value_t::boolean: return j.get<bool>();
@@ -26,16 +31,25 @@ Value toValue(const Json& j) {
     case Json::value_t::string: return j.get<std::string>();
     case Json::value_t::array: {
         Value::List list;
-        for (auto& e : j) list.push_back(toValue(e));
+        list.reserve(j.size());
+        for (auto& e : j) list.push_back(toValue(e, depth + 1));
         return list;
     }
     case Json::value_t::object: {
         Value::Map map;
-        for (auto& [k, v] : j.items()) map.emplace_back(k, toValue(v));
+        map.reserve(j.size());
+        for (auto& [k, v] : j.items()) map.emplace_back(k, toValue(v, depth + 1));
         return map;
     }
     default: return {};
     }
+}
+
+/// The entry KEY of a JSON object, or null.
+const Value* entry(const Value& object, std::string_view key) {
+    for (const auto& [k, v] : object.asMap())
+        if (k == key) return &v;
+    return nullptr;
 }
 
 /// Where the loader is, so that every message can say so. It holds the object and the parts of
@@ -68,12 +82,13 @@ class Builder : public ValueContext {
 public:
     Builder(std::string file, Scene& scene) : file_(std::move(file)), scene_(scene) {}
 
-    void build(const Json& root) {
-        if (!root.is_object()) fail(Place(), "the file must hold an object with \"objects\"");
-        for (auto& [key, v] : root.items())
+    void build(const Value& root) {
+        if (!root.isMap()) fail(Place(), "the file must hold an object with \"objects\"");
+        for (auto& [key, v] : root.asMap())
             if (key != "objects") fail(Place(), "unknown key \"" + key + "\"");
-        if (!root.contains("objects") || !root["objects"].is_array()) fail(Place(), "\"objects\" must be a list");
-        for (auto& o : root["objects"]) object(o, scene_.root());
+        const Value* objects = entry(root, "objects");
+        if (!objects || !objects->isList()) fail(Place(), "\"objects\" must be a list");
+        for (auto& o : objects->asList()) object(o, scene_.root());
         indexNames();
         for (auto& d : deferred_) {
             try {
@@ -120,27 +135,28 @@ private:
         return nullptr;
     }
 
-    void object(const Json& j, SceneObject& parent) {
-        if (!j.is_object()) fail({&parent}, "an object must be a JSON object");
-        if (!j.contains("name") || !j["name"].is_string()) fail({&parent, true}, "every object needs a \"name\" string");
-        SceneObject& o = parent.addChild(j["name"].get<std::string>());
+    void object(const Value& j, SceneObject& parent) {
+        if (!j.isMap()) fail({&parent}, "an object must be a JSON object");
+        const Value* name = entry(j, "name");
+        if (!name || !name->isString()) fail({&parent, true}, "every object needs a \"name\" string");
+        SceneObject& o = parent.addChild(name->asString());
         here_ = {&o};
-        for (auto& [key, v] : j.items()) {
+        for (auto& [key, v] : j.asMap()) {
             if (key == "name") continue;
             if (key == "shown") {
-                if (!v.is_boolean()) fail({&o, false, {}, "shown"}, "expected a boolean");
-                o.setShown(v.get<bool>());
+                if (!v.isBool()) fail({&o, false, {}, "shown"}, "expected a boolean");
+                o.setShown(v.asBool());
             } else if (key == "rect") {
                 rect(v, o);
             } else if (key == "position") {
                 here_.field = "position";
                 setField(o.transform().position, v);
             } else if (key == "components") {
-                if (!v.is_array()) fail({&o, false, {}, "components"}, "expected a list");
-                for (auto& c : v) component(c, o);
+                if (!v.isList()) fail({&o, false, {}, "components"}, "expected a list");
+                for (auto& c : v.asList()) component(c, o);
             } else if (key == "children") {
-                if (!v.is_array()) fail({&o, false, {}, "children"}, "expected a list");
-                for (auto& c : v) object(c, o);
+                if (!v.isList()) fail({&o, false, {}, "children"}, "expected a list");
+                for (auto& c : v.asList()) object(c, o);
                 here_ = {&o};
             } else {
                 fail({&o}, "unknown key \"" + key + "\"");
@@ -148,11 +164,11 @@ private:
         }
     }
 
-    void rect(const Json& j, SceneObject& o) {
-        if (!j.is_object()) fail({&o, false, {}, "rect"}, "expected an object");
+    void rect(const Value& j, SceneObject& o) {
+        if (!j.isMap()) fail({&o, false, {}, "rect"}, "expected an object");
         Transform& t = o.transform();
         t.isRect = true;
-        for (auto& [key, v] : j.items()) {
+        for (auto& [key, v] : j.asMap()) {
             here_ = {&o, false, "rect", key};
             if (key == "anchor") {
                 setField(t.anchorMin, v);
@@ -167,22 +183,22 @@ private:
         here_ = {&o};
     }
 
-    void component(const Json& j, SceneObject& o) {
+    void component(const Value& j, SceneObject& o) {
         here_ = {&o};
-        if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
-            fail(here_, "a component needs a \"type\" string");
-        const std::string& typeName = j["type"].get_ref<const std::string&>();
+        const Value* typeEntry = j.isMap() ? entry(j, "type") : nullptr;
+        if (!typeEntry || !typeEntry->isString()) fail(here_, "a component needs a \"type\" string");
+        const std::string& typeName = typeEntry->asString();
         const TypeInfo* type = Registry::find(typeName);
         if (!type || !type->isComponent) fail(here_, "unknown component " + typeName);
         if (!type->make) fail(here_, typeName + " cannot be placed in a scene");
         Component& c = o.addComponent(type->make());
-        for (auto& [key, v] : j.items()) {
+        for (auto& [key, v] : j.asMap()) {
             if (key == "type") continue;
             here_ = {&o, false, typeName, key};
             const FieldInfo* field = type->field(key);
             if (!field) fail(here_, "unknown field of " + typeName);
             try {
-                field->set(type->self(&c), toValue(v), *this);
+                field->set(type->self(&c), v, *this);
             } catch (const FieldError& e) {
                 fail(here_, e.what());
             }
@@ -190,9 +206,9 @@ private:
         here_ = {&o};
     }
 
-    template <class T> void setField(T& target, const Json& v) {
+    template <class T> void setField(T& target, const Value& v) {
         try {
-            FieldCodec<T>::set(target, toValue(v), *this);
+            FieldCodec<T>::set(target, v, *this);
         } catch (const FieldError& e) {
             fail(here_, e.what());
         }
@@ -208,8 +224,10 @@ private:
 
 } // namespace
 
+/// The file as plain values, converted once from the parser's tree, so that building a scene
+/// hands each field its value without converting or copying it.
 struct SceneFile::Document {
-    Json root;
+    Value root;
 };
 
 SceneFile::SceneFile(std::string file, std::unique_ptr<Document> document)
@@ -230,9 +248,12 @@ std::shared_ptr<const SceneFile> SceneLoader::read(const std::string& file, cons
 std::shared_ptr<const SceneFile> SceneLoader::parse(const std::string& file, const std::string& text) {
     auto document = std::make_unique<SceneFile::Document>();
     try {
-        document->root = Json::parse(text);
+        document->root = toValue(Json::parse(text), 0);
     } catch (const Json::parse_error& e) {
         throw SceneError(file + ": JSON syntax error at " + lineAndColumn(text, e.byte));
+    } catch (const TooDeep&) {
+        throw SceneError(file + ": lists and objects nested deeper than " + std::to_string(SceneLoader::kMaxNesting) +
+                         " levels");
     }
     return std::shared_ptr<const SceneFile>(new SceneFile(file, std::move(document)));
 }

@@ -41,6 +41,8 @@ class SceneLoader {
 public:
     /// The largest scene file read; the game scene is about 60 KB.
     static constexpr std::size_t kMaxSceneBytes = 16u << 20;
+    /// The deepest nesting of lists and objects in a scene file; the game's scenes use 13.
+    static constexpr int kMaxNesting = 64;
 
     /// Reads `fullPath`; `file` is how messages name it, `name` the scene's name.
     static std::unique_ptr<Scene> load(const std::string& file, const std::string& fullPath, const std::string& name,

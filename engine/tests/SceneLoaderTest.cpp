@@ -115,6 +115,23 @@ TEST_F(SceneFiles, ABadFileStopsTheLoadWithOneMessage) {
     }
 }
 
+TEST_F(SceneFiles, NestingPastTheBoundIsRefusedInsteadOfExhaustingTheStack) {
+    std::string deepValue(200000, '['), deepObjects;
+    deepValue = R"({"objects": [{"name": "A", "components": [{"type": "Everything", "numbers": )" + deepValue +
+                std::string(200000, ']') + "}]}]}";
+    for (int i = 0; i < 40; ++i) deepObjects += R"({"name": "N", "children": [)";
+    for (int i = 0; i < 40; ++i) deepObjects += "]}";
+    deepObjects = R"({"objects": [)" + deepObjects + "]}";
+    for (const std::string* text : {&deepValue, &deepObjects}) {
+        try {
+            load(*text);
+            ADD_FAILURE() << "loaded a file nested too deep";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(std::string(e.what()), "scenes/T.json: lists and objects nested deeper than 64 levels");
+        }
+    }
+}
+
 TEST_F(SceneFiles, RegisteredOperationsTakeTheirArgument) {
     auto scene = load(R"({"objects": [{"name": "A", "components": [{"type": "Everything"}]}]})");
     auto* e = scene->findComponent<Everything>();

@@ -1,0 +1,160 @@
+#include "platform/sim/GameTable.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/TreeWalk.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "game/daycycle/PhaseChange.h"
+#include "game/dialogue/dialogue_manager.h"
+#include "game/standing/PlayerVariables.h"
+
+namespace sim {
+namespace {
+
+bool shown(const engine::SceneObject* o) { return o && o->visible(); }
+
+/// Where a tap lands: the middle of the canvas, which a story's blocking panel covers.
+constexpr engine::Vec2 kTapPoint{960, 540};
+
+} // namespace
+
+GameTable::GameTable(const std::string& contentDir) : engine_(contentDir) {
+    gameScene_ = engine_.sceneIndex("Game");
+    if (gameScene_ < 0) throw engine::SceneError("the build list of " + contentDir + " has no scene Game");
+    logSink_ = engine::Log::addSink([this](engine::LogLevel level, std::string_view) {
+        if (level == engine::LogLevel::Error) ++errors_;
+    });
+}
+
+GameTable::~GameTable() { engine::Log::removeSink(logSink_); }
+
+void GameTable::begin(std::uint64_t seed) {
+    engine::Random::seed(seed);
+    // The time scale belongs to the engine, not the scene; a run starts at full speed.
+    engine_.clock().setTimeScale(1);
+    engine_.loadSceneNow(gameScene_);
+    buttons_.clear();
+    engine::walkBelow(scene().root(), [this](engine::SceneObject& o) {
+        if (auto* b = o.getComponent<engine::Button>()) buttons_.push_back(b);
+    });
+    stats_ = find<game::PlayerVariables>();
+    phases_ = find<game::PhaseChange>();
+    dialogue_ = find<game::dialogue_manager>();
+    endedLine_.reset();
+    frames_ = 0;
+    errors_ = 0;
+    frame();
+}
+
+void GameTable::frame() {
+    engine_.frame(kFrame);
+    ++frames_;
+}
+
+GamePhase GameTable::phase() const {
+    const game::PhaseChange* p = phases_;
+    if (!p) return GamePhase::Unknown;
+    if (shown(p->Resume)) return GamePhase::Results;
+    if (shown(p->ProductionMinigame)) return shown(p->Music) ? GamePhase::Music : GamePhase::Production;
+    if (shown(p->CastingMinigame)) return GamePhase::Casting;
+    if (shown(p->ScriptingMinigame)) return GamePhase::Scripting;
+    if (shown(p->Oficina_Telefono)) return GamePhase::PhoneOffice;
+    if (shown(p->Oficina_Tutorial)) return GamePhase::TutorialOffice;
+    if (shown(p->Tutorial)) return GamePhase::TutorialIntro;
+    if (shown(p->Day)) return GamePhase::DayTitle;
+    return GamePhase::Unknown;
+}
+
+std::optional<Outcome> GameTable::outcome() const {
+    const game::PlayerVariables* s = stats_;
+    if (!s) return std::nullopt;
+    // A failure screen lies on top of an ending (closing the last day can show both), so the
+    // player sees the failure.
+    if (shown(s->badReputation)) return Outcome::FailedReputation;
+    if (shown(s->badMoney)) return Outcome::FailedMoney;
+    if (shown(s->badRating)) return Outcome::FailedRating;
+    if (shown(s->goodEnding)) return Outcome::Good;
+    if (shown(s->neutralEnding)) return Outcome::Neutral;
+    if (shown(s->badEnding)) return Outcome::Bad;
+    return std::nullopt;
+}
+
+bool GameTable::canPress(const engine::Button* button) const {
+    if (!button || !button->interactable || !button->object().visible()) return false;
+    return engine::EventSystem::buttonAt(scene(), button->object().screenRect().centre()) == button;
+}
+
+engine::Button* GameTable::pressableAt(std::string_view path) const {
+    engine::SceneObject* o = scene().find(path);
+    auto* b = o ? o->getComponent<engine::Button>() : nullptr;
+    return canPress(b) ? b : nullptr;
+}
+
+bool GameTable::leavesTheRun(const engine::Button& button) const {
+    for (const auto& binding : button.onClick)
+        if (binding.op == "RetryButton" || binding.op == "RestartButton") return true;
+    for (const engine::SceneObject* o = &button.object(); o; o = o->parent())
+        if (phases_ && o == phases_->PauseButton) return true;
+    return false;
+}
+
+std::vector<engine::Button*> GameTable::pressable() const {
+    std::vector<engine::Button*> within;
+    for (engine::Button* b : buttons_)
+        if (canPress(b) && !leavesTheRun(*b)) within.push_back(b);
+    return within;
+}
+
+void GameTable::press(engine::Button& button) {
+    using Kind = engine::InputEvent::Kind;
+    const engine::Vec2 at = button.object().screenRect().centre();
+    engine_.input().queue({Kind::MouseMove, at, ""});
+    engine_.input().queue({Kind::MouseDown, at, ""});
+    engine_.input().queue({Kind::MouseUp, at, ""});
+    frame();
+}
+
+std::string GameTable::storyLine() const {
+    return dialogue_ && dialogue_->dialogueText ? dialogue_->dialogueText->text : std::string();
+}
+
+bool GameTable::storyWaitsForTap() const {
+    if (!dialogue_ || !dialogue_->dialogueIsPlaying || dialogue_->onChoices) return false;
+    // A tap that leaves the line as it was has reached the story's end: the panel closes by
+    // itself a moment later, and a player waits for that rather than tapping on.
+    if (endedLine_ && *endedLine_ == storyLine() && somethingWaits()) return false;
+    return true;
+}
+
+std::vector<engine::Button*> GameTable::storyChoices() const {
+    std::vector<engine::Button*> open;
+    if (!dialogue_ || !dialogue_->dialogueIsPlaying || !dialogue_->onChoices) return open;
+    for (engine::SceneObject* c : dialogue_->choices) {
+        auto* b = c ? c->getComponent<engine::Button>() : nullptr;
+        if (canPress(b)) open.push_back(b);
+    }
+    return open;
+}
+
+void GameTable::tap() {
+    using Kind = engine::InputEvent::Kind;
+    const std::string before = storyLine();
+    engine_.input().queue({Kind::TouchDown, kTapPoint, ""});
+    engine_.input().queue({Kind::TouchUp, kTapPoint, ""});
+    frame();
+    endedLine_.reset();
+    if (dialogue_ && dialogue_->dialogueIsPlaying && storyLine() == before) endedLine_ = before;
+}
+
+bool GameTable::wait() {
+    const auto wake = engine_.routines().nextWakeTime();
+    if (!wake) return false;
+    // Land the jump one frame short, so that the frame that follows is the one the routine
+    // wakes in, exactly as if every frame had been run.
+    engine_.clock().jumpTo(*wake - kFrame);
+    frame();
+    return true;
+}
+
+} // namespace sim

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/sim/Strategy.h"
+
+namespace sim {
+
+/// Any legal move, each with the same chance: a button within reach, a tap while a story
+/// waits for one, or waiting while something is due to happen.
+class RandomStrategy : public Strategy {
+public:
+    bool play(GameTable& table, engine::RandomGenerator& random) override;
+};
+
+} // namespace sim
