@@ -3,11 +3,16 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/ContentFolder.h"
+
 #include "engine/core/DataFolder.h"
 #include "engine/core/Random.h"
 
 #ifndef NOVELA_DEFAULT_CONTENT_DIR
 #define NOVELA_DEFAULT_CONTENT_DIR "content"
+#endif
+#ifndef NOVELA_CONTENT_FROM_EXECUTABLE
+#define NOVELA_CONTENT_FROM_EXECUTABLE "../share/novela/content"
 #endif
 
 const char* const kUsage =
@@ -92,7 +97,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
 std::string AppOptions::resolvedContentDir() const {
     if (!contentDir.empty()) return contentDir;
     if (const char* env = std::getenv("NOVELA_CONTENT_DIR"); env && *env) return env;
-    return NOVELA_DEFAULT_CONTENT_DIR;
+    return ContentFolder::find(ContentFolder::executableDir(), NOVELA_CONTENT_FROM_EXECUTABLE,
+                               NOVELA_DEFAULT_CONTENT_DIR);
 }
 
 void AppOptions::applyToProcess() const {
