@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputActionError.h"
 #include "game/dialogue/DialoguePlacement.h"
+#include "game/menus/PauseMenu.h"
 #include "story/StoryError.h"
 
 namespace game {
@@ -77,6 +78,8 @@ void dialogue_manager::start() {
 }
 
 void dialogue_manager::update() {
+    // The pause menu lies over the story; its presses and keys are for its own buttons.
+    if (PauseMenu::GameIsPaused) return;
     if (chooseFromKeys()) return;
     if (dialogueIsPlaying && engine().input().keyDown("space")) {
         ContinueStory();
@@ -197,6 +200,7 @@ void dialogue_manager::TouchPressed(const engine::InputActionContext&) {
 }
 
 void dialogue_manager::onTapPerformed(const engine::InputActionContext& context) {
+    if (PauseMenu::GameIsPaused) return;
     heldBackTap_ = dialogueIsPlaying && onChoices;
     TouchPressed(context);
 }
