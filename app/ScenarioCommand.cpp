@@ -16,9 +16,14 @@ int runScenarioCommand(const std::vector<std::string>& args) {
         return 2;
     }
     if (options->help || options->files.empty()) {
-        std::fputs("usage: novela scenario [--window] [--seed N] [--data-dir DIR] [--content DIR] FILE...\n",
+        std::fputs("usage: novela scenario [--window] [--seed N] [--content DIR] FILE...\n",
                    options->help ? stdout : stderr);
         return options->help ? 0 : 2;
+    }
+    if (!options->dataDir.empty()) {
+        // A folder chosen here would be ignored: every file runs on an empty one of its own.
+        std::fprintf(stderr, "novela scenario: --data-dir is for playing; each scenario file gets an empty data folder\n");
+        return 2;
     }
     options->applyToProcess();
     headless::ScenarioOptions scenario;
