@@ -16,19 +16,16 @@ int runScenarioCommand(const std::vector<std::string>& args) {
         return 2;
     }
     if (options->help || options->files.empty()) {
-        std::fputs("usage: novela scenario [--window] [--seed N] [--content DIR] FILE...\n",
+        std::fputs("usage: novela scenario [--window] [--seed N] [--data-dir DIR] [--content DIR] FILE...\n",
                    options->help ? stdout : stderr);
         return options->help ? 0 : 2;
-    }
-    if (!options->dataDir.empty()) {
-        // A folder chosen here would be ignored: every file runs on an empty one of its own.
-        std::fprintf(stderr, "novela scenario: --data-dir is for playing; each scenario file gets an empty data folder\n");
-        return 2;
     }
     options->applyToProcess();
     headless::ScenarioOptions scenario;
     scenario.contentDir = options->resolvedContentDir();
     scenario.seed = options->seed;
+    // Each file gets an empty data folder of its own, inside the one named, if any.
+    scenario.dataParent = options->dataDir;
     // Screenshots draw with SDL's software renderer on a surface of their own, so they need no
     // display and look the same with or without the watch window.
     scenario.screenshot = sdlfront::writeScreenshot;

@@ -11,11 +11,13 @@
 
 namespace headless {
 
-ScenarioDataFolder::ScenarioDataFolder() : earlier_(engine::DataFolder::path()) {
+ScenarioDataFolder::ScenarioDataFolder(const std::string& parent) : earlier_(engine::DataFolder::path()) {
     std::error_code ec;
-    const std::filesystem::path temporary = std::filesystem::temp_directory_path(ec);
-    if (ec) throw engine::Error("no temporary folder for the scenario's data: " + ec.message());
-    const std::string pattern = (temporary / "novela-scenario-XXXXXX").string();
+    std::filesystem::path within = parent;
+    if (within.empty()) within = std::filesystem::temp_directory_path(ec);
+    else std::filesystem::create_directories(within, ec);
+    if (ec) throw engine::Error("no folder for the scenario's data: " + ec.message());
+    const std::string pattern = (within / "novela-scenario-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!::mkdtemp(name.data()))

@@ -3,13 +3,14 @@
 
 namespace headless {
 
-/// An empty data folder for one scenario file: made in the system's temporary folder and put in
-/// force when it is built, removed with all it holds (and the earlier folder put back) when it
-/// goes. So a scenario never finds a player's save, nor one left by another file.
+/// An empty data folder for one scenario file: made inside `parent` (the system's temporary
+/// folder when empty) and put in force when it is built, removed with all it holds (and the
+/// earlier folder put back) when it goes. So a scenario never finds a player's save, nor one
+/// left by another file.
 class ScenarioDataFolder {
 public:
     /// Throws engine::Error when the folder cannot be made.
-    ScenarioDataFolder();
+    explicit ScenarioDataFolder(const std::string& parent);
     ~ScenarioDataFolder();
     ScenarioDataFolder(const ScenarioDataFolder&) = delete;
     ScenarioDataFolder& operator=(const ScenarioDataFolder&) = delete;

@@ -128,7 +128,7 @@ void ScenarioRunner::runFile(const std::string& path) {
     data_.reset();
     if (options_.seed) engine::Random::seed(*options_.seed);
     try {
-        data_ = std::make_unique<ScenarioDataFolder>();
+        data_ = std::make_unique<ScenarioDataFolder>(options_.dataParent);
         engine_ = std::make_unique<engine::Engine>(options_.contentDir);
     } catch (const std::exception& e) {
         out_ << path << ":0: error: " << e.what() << "\n";
@@ -241,6 +241,13 @@ void ScenarioRunner::runLine(const std::vector<Token>& tokens) {
     }
 }
 
+std::string ScenarioRunner::withDataFolder(std::string line) const {
+    static const std::string mark = "{data}";
+    for (size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at + data_->path().size()))
+        line.replace(at, mark.size(), data_->path());
+    return line;
+}
+
 void ScenarioRunner::dataEntry(const std::string& command, const std::vector<Token>& args) {
     if (command == "folder") {
         need(args, 1, "folder NAME");
@@ -328,12 +335,12 @@ void ScenarioRunner::expect(const std::vector<Token>& args) {
         return check(found == flag(args[1]), said, found ? "true" : "false");
     } else if (what == "log" || what == "nolog") {
         need(args, 2, what == "log" ? "expect log \"LINE\"" : "expect nolog \"LINE\"");
-        const int count = log_->count(args[1].text);
+        const int count = log_->count(withDataFolder(args[1].text));
         return check(what == "log" ? count > 0 : count == 0, said, std::to_string(count) + " such lines");
     } else if (what == "logstart") {
         // An extension: error lines end with a reason worded by a library, so match their start.
         need(args, 2, "expect logstart \"TEXT\"");
-        const int count = log_->countStartingWith(args[1].text);
+        const int count = log_->countStartingWith(withDataFolder(args[1].text));
         return check(count > 0, said, std::to_string(count) + " such lines");
     } else if (what == "file") {
         need(args, 3, "expect file NAME true|false");
@@ -342,7 +349,7 @@ void ScenarioRunner::expect(const std::vector<Token>& args) {
         return check(found == flag(args[2]), said, found ? "true" : "false");
     } else if (what == "logcount") {
         need(args, 4, "expect logcount \"LINE\" OP N");
-        const int count = log_->count(args[1].text);
+        const int count = log_->count(withDataFolder(args[1].text));
         auto ok = compare(Value(count), args[2].text, literal(args[3]));
         if (!ok) throw CommandError("cannot compare a count with " + joined(args, 2));
         return check(*ok, said, std::to_string(count));

@@ -26,6 +26,8 @@ struct ScenarioOptions {
     std::function<bool(engine::Engine&, const std::string& file, std::string& error)> screenshot;
     /// Called after every frame (the --window view draws it).
     std::function<void(engine::Engine&)> afterFrame;
+    /// Where each file's empty data folder is made; empty: the system's temporary folder.
+    std::string dataParent;
 };
 
 /// Runs scenario files against the headless engine with fixed 1/60 s frames, synthetic input
@@ -51,6 +53,8 @@ private:
     void pointer(bool touch, const std::vector<Token>& args);
     void expect(const std::vector<Token>& args);
     void dataEntry(const std::string& command, const std::vector<Token>& args);
+    /// The line with every "{data}" replaced by this file's data folder.
+    std::string withDataFolder(std::string line) const;
     void check(bool ok, const std::string& expected, const std::string& found);
 
     ScenarioOptions options_;

@@ -45,7 +45,7 @@ protected:
         const auto file = std::filesystem::temp_directory_path() / ("novela-" + std::to_string(std::random_device{}()) + ".scenario");
         std::ofstream(file) << text;
         std::ostringstream out;
-        ScenarioRunner runner({NOVELA_CONTENT, 7, nullptr, nullptr}, out);
+        ScenarioRunner runner({NOVELA_CONTENT, 7, nullptr, nullptr, ""}, out);
         runner.runFile(file.string());
         runner.printSummary();
         std::filesystem::remove(file);
