@@ -329,6 +329,13 @@ void ScenarioRunner::expect(const std::vector<Token>& args) {
         need(args, 2, "expect scene NAME");
         const std::string active = engine_->sceneName(engine_->activeSceneIndex());
         return check(active == args[1].text, said, active.empty() ? "no scene" : active);
+    } else if (what == "timescale") {
+        // An extension: the time scale outlives scene loads, and a start frozen by it shows nowhere else.
+        need(args, 3, "expect timescale OP VALUE");
+        const double scale = engine_->clock().timeScale();
+        auto ok = compare(Value(scale), args[1].text, literal(args[2]));
+        if (!ok) throw CommandError("cannot compare the time scale with " + joined(args, 1));
+        return check(*ok, said, engine::valueText(Value(scale)));
     } else if (what == "quit") {
         need(args, 2, "expect quit true|false");
         const bool found = engine_->quitRequested();

@@ -99,4 +99,21 @@ TEST_F(Scenario, TimeScaleStopsGameTimeButNotRealTime) {
               "3 passed, 0 failed\n");
 }
 
+TEST_F(Scenario, StaticFieldsAreReachedInScenesWithoutTheirClass) {
+    // The sandbox holds no pause menu; the flag is the process's, and outlives the scene load.
+    EXPECT_EQ(run("scene Sandbox\nexpect PauseMenu.GameIsPaused == false\nset PauseMenu.GameIsPaused true\n"
+                  "scene Sandbox\nexpect PauseMenu.GameIsPaused == true\nset PauseMenu.GameIsPaused false\n"
+                  "expect PauseMenu.pauseMenuUI == none\n"),
+              "F:7: error: no PauseMenu in the scene\n"
+              "2 passed, 1 failed\n");
+}
+
+TEST_F(Scenario, TheTimeScaleIsComparedAndKeptAcrossSceneLoads) {
+    EXPECT_EQ(run("scene Sandbox\ntimescale 0.5\nscene Sandbox\nexpect timescale == 0.5\nexpect timescale > 0.5\n"
+                  "expect timescale == \"fast\"\n"),
+              "F:5: expected timescale > 0.5, found 0.5\n"
+              "F:6: error: cannot compare the time scale with == \"fast\"\n"
+              "1 passed, 2 failed\n");
+}
+
 } // namespace
