@@ -1,5 +1,7 @@
 #include "game/standing/SaveSystem.h"
 
+#include <filesystem>
+
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "save/SaveFile.h"
@@ -7,6 +9,11 @@
 namespace game {
 
 std::string SaveSystem::savePath() { return engine::DataFolder::path() + "/player.data"; }
+
+bool SaveSystem::saveFileExists() {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(savePath(), ec));
+}
 
 bool SaveSystem::SavePlayer(const PlayerVariables& player) {
     const std::string folder = engine::DataFolder::path();

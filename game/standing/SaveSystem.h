@@ -25,6 +25,8 @@ public:
 
     /// Where the save file is: the data folder followed directly by "/player.data".
     static std::string savePath();
+    /// Whether anything is at that path (so the menu can tell "no save yet" from a bad one).
+    static bool saveFileExists();
 };
 
 } // namespace game
