@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/scene/SceneObject.h"
+#include "game/standing/SaveSystem.h"
 
 namespace game {
 namespace {
@@ -113,6 +114,19 @@ void PlayerVariables::VariableCheck() {
 void PlayerVariables::showFailure(engine::SceneObject* screen) {
     setShownIfThere(background, true);
     for (auto* s : {badReputation, badRating, badMoney}) setShownIfThere(s, s == screen);
+}
+
+bool PlayerVariables::SavePlayer() { return SaveSystem::SavePlayer(*this); }
+
+bool PlayerVariables::LoadPlayer() {
+    const std::optional<PlayerData> data = SaveSystem::LoadPlayer();
+    if (!data) return false;
+    reputation = data->reputation;
+    money = data->money;
+    rating = data->rating;
+    goodActions = data->goodActions;
+    cycle = data->cycle;
+    return true;
 }
 
 NOVELA_REGISTER(PlayerVariables)

@@ -58,6 +58,12 @@ public:
     /// Shows the failure screen of a stat that has run out (rating before money before reputation).
     void VariableCheck();
 
+    /// Writes the five stats to the save file; true once the save is whole on disk.
+    bool SavePlayer();
+    /// Replaces the five stats with those of the save file, as they stand: no bounds and no
+    /// failure check. Without a save to load the stats stay as they were and the answer is false.
+    bool LoadPlayer();
+
     void start() override;
 
     static void describe(engine::Describe<PlayerVariables>& d) {
@@ -83,7 +89,9 @@ public:
             .op("AddMoney", &PlayerVariables::AddMoney)
             .op("DecreaseMoney", &PlayerVariables::DecreaseMoney)
             .op("AddCycle", &PlayerVariables::AddCycle)
-            .op("VariableCheck", &PlayerVariables::VariableCheck);
+            .op("VariableCheck", &PlayerVariables::VariableCheck)
+            .op("SavePlayer", &PlayerVariables::SavePlayer)
+            .op("LoadPlayer", &PlayerVariables::LoadPlayer);
     }
 
 private:
