@@ -18,6 +18,8 @@
 const char* const kUsage =
     "usage: novela [options]                 play the game in a window\n"
     "       novela scenario [options] FILE...  run scenario files headless (--window to watch)\n"
+    "       novela sim --runs N --strategy NAME [--seed S] [--jobs J] [--chart FILE] [--csv FILE]\n"
+    "                                          play many runs with a scripted player (novela sim --help)\n"
     "       novela story FILE.json [--choose LIST|mod] [--seed N]\n"
     "                                          play a compiled story in the terminal\n"
     "options:\n"

@@ -8,3 +8,5 @@
 int runPlayCommand(const std::vector<std::string>& args);
 /// Runs scenario files headless.
 int runScenarioCommand(const std::vector<std::string>& args);
+/// Plays the game scene many times with scripted players and reports how the runs ended.
+int runSimCommand(const std::vector<std::string>& args);

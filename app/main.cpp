@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(args.empty() ? args.begin() : args.begin() + 1, args.end());
     if (command == "story") return runStoryCommand(rest);
     if (command == "scenario") return runScenarioCommand(rest);
+    if (command == "sim") return runSimCommand(rest);
     return runPlayCommand(args);
 }

@@ -1,6 +1,6 @@
 # Fails when an #include points up the layers of docs/architecture.md:
 #   story/ and save/ stand alone; engine/ sees only itself; game/ sees engine/, story/ and save/;
-#   nothing below platform/sdl/ and app/ sees SDL.
+#   nothing below platform/sdl/ and app/ sees SDL; the simulator sees neither.
 # Run as: cmake -DROOT=<source folder> -P scripts/CheckLayers.cmake
 
 # Each rule: a folder, then the include prefixes that no file in it may use.
@@ -9,7 +9,8 @@ set(rules
   "save|engine/ game/ platform/ app/ story/ SDL"
   "engine|game/ platform/ app/ story/ save/ SDL"
   "game|platform/ app/ SDL"
-  "platform/headless|platform/sdl/ app/ SDL")
+  "platform/headless|platform/sdl/ app/ SDL"
+  "platform/sim|platform/sdl/ app/ SDL")
 
 set(crossings 0)
 foreach(rule IN LISTS rules)

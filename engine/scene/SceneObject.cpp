@@ -31,6 +31,8 @@ void SceneObject::setShown(bool shown) {
     if (visible() != wasVisible) scene_.visibilityChanged(*this, !wasVisible);
 }
 
+Rect SceneObject::canvasRect() { return kCanvas; }
+
 Rect SceneObject::screenRect() const {
     const Rect parentRect = (parent_ && parent_ != &scene_.root()) ? parent_->screenRect() : kCanvas;
     return transform_.isRect ? transform_.placeIn(parentRect) : parentRect;

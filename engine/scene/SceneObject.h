@@ -37,6 +37,8 @@ public:
     const Transform& transform() const { return transform_; }
     /// The object's rectangle on the 1920x1080 canvas (UI objects; others get their parent's).
     Rect screenRect() const;
+    /// The canvas itself, the rectangle the scene's top objects are placed in.
+    static Rect canvasRect();
 
     /// Adds a child at the end of the children (drawn above its earlier siblings).
     SceneObject& addChild(std::string name);

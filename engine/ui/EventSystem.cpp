@@ -1,7 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+#include <vector>
+
 #include "engine/scene/Scene.h"
-#include "engine/scene/TreeWalk.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -13,15 +14,32 @@ bool isLive(const Button* b) { return b && b->object().visible(); }
 
 Graphic* EventSystem::graphicAt(const Scene& scene, Vec2 point) {
     Graphic* top = nullptr;
-    // Draw order is hierarchy order, so the last hit in the walk is the one on top.
-    walkBelow(scene.root(), [&](SceneObject& o) {
-        if (!o.shownSelf()) return Walk::SkipChildren;
-        if (o.transform().isRect && o.screenRect().contains(point)) {
+    // Draw order is hierarchy order, so the last hit in the walk is the one on top. Each
+    // rectangle is placed in its parent's as the walk goes down, the same sums screenRect does
+    // from the root for each object, so a frame's hit test costs one placement per object
+    // instead of one per object and ancestor.
+    struct Level {
+        const SceneObject* parent;
+        std::size_t next;
+        Rect rect;
+    };
+    std::vector<Level> stack{{&scene.root(), 0, SceneObject::canvasRect()}};
+    while (!stack.empty()) {
+        Level& level = stack.back();
+        if (level.next == level.parent->children().size()) {
+            stack.pop_back();
+            continue;
+        }
+        const SceneObject& o = *level.parent->children()[level.next++];
+        if (!o.shownSelf()) continue;
+        const Transform& t = o.transform();
+        const Rect rect = t.isRect ? t.placeIn(level.rect) : level.rect;
+        if (t.isRect && rect.contains(point)) {
             for (auto& c : o.components())
                 if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) top = g;
         }
-        return Walk::Continue;
-    });
+        if (!o.children().empty()) stack.push_back({&o, 0, rect});
+    }
     return top;
 }
 

@@ -10,9 +10,9 @@ warnings=$(groff -man -ww -z -Tutf8 "$page" 2>&1)
 [ -z "$warnings" ] || { echo "$warnings"; exit 1; }
 text=$(groff -man -Tascii -P-cbou "$page" 2>/dev/null)
 
-usage=$("$novela" --help; "$novela" scenario --help; "$novela" story 2>&1 || true)
+usage=$("$novela" --help; "$novela" scenario --help; "$novela" sim --help; "$novela" story 2>&1 || true)
 missing=0
-for word in scenario story $(grep -oE -- '--[a-z][a-z-]*' <<<"$usage" | sort -u); do
+for word in scenario sim story $(grep -oE -- '--[a-z][a-z-]*' <<<"$usage" | sort -u); do
   grep -qF -- "$word" <<<"$text" || { echo "the man page does not mention $word"; missing=1; }
 done
 [ "$missing" = 0 ]

@@ -1,5 +1,8 @@
 #include "platform/sim/RunPlayer.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "game/standing/PlayerVariables.h"
 #include "platform/sim/GameTable.h"
 #include "platform/sim/RunSeed.h"
@@ -12,7 +15,10 @@ RunResult RunPlayer::play(int strategy, int run, std::uint64_t seed) {
     result.strategy = strategy;
     result.run = run;
     result.seed = seed;
-    auto player = makeStrategy(strategyNames().at(size_t(strategy)));
+    const auto& names = strategyNames();
+    if (strategy < 0 || std::size_t(strategy) >= names.size())
+        throw std::runtime_error("there is no strategy number " + std::to_string(strategy));
+    auto player = makeStrategy(names[std::size_t(strategy)]);
     engine::RandomGenerator choices(strategySeed(seed));
     table_.begin(seed);
     const game::PlayerVariables* stats = table_.stats();
@@ -36,6 +42,7 @@ RunResult RunPlayer::play(int strategy, int run, std::uint64_t seed) {
         }
     }
     result.day = day();
+    result.errors = table_.errors();
     if (stats) {
         result.money = stats->money;
         result.reputation = stats->reputation;

@@ -19,6 +19,7 @@ struct RunResult {
     Outcome outcome = Outcome::Stuck;
     int day = 0; // the day count when the run ended
     int moves = 0;
+    int errors = 0; // error lines the game logged
     int money = 0, reputation = 0, rating = 0, goodActions = 0; // at the end
     std::array<std::optional<int>, kDays> moneyByDay{};
     std::array<std::optional<int>, kDays> reputationByDay{};

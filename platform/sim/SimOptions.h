@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+/// The command line of `novela sim`.
+struct SimOptions {
+    int runs = 0;                         // --runs N, per strategy
+    std::vector<std::string> strategies;  // --strategy NAME, or every one for "all"
+    std::uint64_t seed = 1;               // --seed S
+    int jobs = 1;                         // --jobs J
+    std::string chart;                    // --chart FILE.png or FILE.svg
+    std::string csv;                      // --csv FILE
+    std::string contentDir;               // --content DIR
+    bool help = false;
+
+    /// The largest --runs and --jobs taken; more runs than this would take hours, more jobs
+    /// than this are more processes than any machine has cores for.
+    static constexpr int kMaxRuns = 100'000'000;
+    static constexpr int kMaxJobs = 256;
+
+    /// Parses the words after `sim`; on a bad word returns nothing and sets `error` to one line
+    /// that names the option and says what it takes.
+    static std::optional<SimOptions> parse(const std::vector<std::string>& args, std::string& error);
+};
+
+/// The usage text of `novela sim`.
+extern const char* const kSimUsage;
+
+} // namespace sim

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/sim/GameTable.h"
+#include "platform/sim/JobPool.h"
+#include "platform/sim/SimCommand.h"
+#include "platform/sim/Strategy.h"
+#include "platform/sim/Summary.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+sim::SimOptions options(int runs, const std::string& strategy, std::uint64_t seed, int jobs) {
+    std::string error;
+    auto o = sim::SimOptions::parse({"--runs", std::to_string(runs), "--strategy", strategy, "--seed",
+                                     std::to_string(seed), "--jobs", std::to_string(jobs)},
+                                    error);
+    EXPECT_TRUE(o) << error;
+    return o.value_or(sim::SimOptions{});
+}
+
+struct SimOutput {
+    std::string report, csv, err;
+    int status = -1;
+};
+
+SimOutput simulate(sim::SimOptions o, const std::string& csvName) {
+    SimOutput got;
+    o.csv = ::testing::TempDir() + csvName;
+    std::ostringstream out, err;
+    got.status = sim::runSim(o, NOVELA_CONTENT, out, err, false);
+    got.report = out.str();
+    got.err = err.str();
+    got.csv = readFile(o.csv);
+    return got;
+}
+
+TEST(SimRun, TheSameSeedGivesTheSameReportAndRowsWhateverTheJobs) {
+    const SimOutput one = simulate(options(5, "all", 42, 1), "one.csv");
+    const SimOutput three = simulate(options(5, "all", 42, 3), "three.csv");
+    ASSERT_EQ(one.status, 0) << one.err;
+    ASSERT_EQ(three.status, 0) << three.err;
+    EXPECT_EQ(one.report, three.report);
+    EXPECT_EQ(one.csv, three.csv);
+    // The timing goes to the error stream alone, so the report can be compared as it stands.
+    EXPECT_NE(one.err.find("runs/s"), std::string::npos) << one.err;
+    EXPECT_EQ(one.report.find("runs/s"), std::string::npos);
+
+    const SimOutput other = simulate(options(5, "all", 43, 2), "other.csv");
+    ASSERT_EQ(other.status, 0) << other.err;
+    EXPECT_NE(other.csv, one.csv);
+}
+
+TEST(SimRun, TheReportsSharesAddUpToTheRuns) {
+    const SimOutput got = simulate(options(7, "all", 5, 2), "shares.csv");
+    ASSERT_EQ(got.status, 0) << got.err;
+    // Every outcome line of a strategy: name, count, share; their counts add up to its runs.
+    std::map<std::string, int> counted;
+    std::map<std::string, double> shares;
+    std::string strategy;
+    std::istringstream lines(got.report);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == "strategy") {
+            words >> strategy;
+            continue;
+        }
+        int n = 0;
+        std::string share;
+        if (sim::outcomeNamed(first) && words >> n >> share) {
+            counted[strategy] += n;
+            shares[strategy] += std::stod(share);
+        }
+    }
+    ASSERT_EQ(counted.size(), sim::strategyNames().size()) << got.report;
+    for (const auto& [name, n] : counted) {
+        EXPECT_EQ(n, 7) << name;
+        EXPECT_NEAR(shares[name], 100.0, 0.35) << name; // seven shares rounded to a tenth
+    }
+}
+
+TEST(SimRun, ARunThatCannotBePlayedStopsTheCommandWithItsReason) {
+    sim::GameTable table(NOVELA_CONTENT);
+    const std::vector<sim::PlannedRun> plan{{0, 0, 1}, {99, 1, 2}, {0, 2, 3}};
+    for (int jobs : {1, 2}) {
+        try {
+            sim::JobPool::play(table, plan, jobs, {});
+            ADD_FAILURE() << "played a run of a strategy that does not exist, jobs " << jobs;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "there is no strategy number 99") << jobs;
+        }
+    }
+}
+
+TEST(SimRun, ContentWithoutTheGameSceneIsAnErrorOfOneLine) {
+    sim::SimOptions o = options(1, "random", 1, 1);
+    std::ostringstream out, err;
+    EXPECT_EQ(sim::runSim(o, ::testing::TempDir() + "no-such-content", out, err, false), 1);
+    EXPECT_EQ(out.str(), "");
+    const std::string message = err.str();
+    EXPECT_EQ(message.rfind("novela sim: ", 0), 0u) << message;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+}
+
+} // namespace
