@@ -12,11 +12,14 @@
 
 namespace story {
 
-Story::Story(std::string_view json) {
+Story::Story(std::string_view json) : Story(compile(json)) {}
+
+std::shared_ptr<const Program> Story::compile(std::string_view json) {
     JsonReader reader(json);
-    program_ = ProgramLoader::load(reader);
-    start();
+    return ProgramLoader::load(reader);
 }
+
+Story::Story(std::shared_ptr<const Program> program) : program_(std::move(program)) { start(); }
 
 Story Story::fromFile(const std::string& path) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);

@@ -19,6 +19,11 @@ class Story {
 public:
     /// Loads a story from the compiler's JSON text.
     explicit Story(std::string_view json);
+    /// Reads the compiler's JSON text into a program that any number of stories can play at
+    /// once, each with its own state; throws StoryError as the constructor does.
+    static std::shared_ptr<const Program> compile(std::string_view json);
+    /// Plays a program made by compile() from its start.
+    explicit Story(std::shared_ptr<const Program> program);
     /// Loads a story straight from a JSON file, without an extra copy of the text.
     static Story fromFile(const std::string& path);
     Story(Story&&) noexcept;
@@ -46,7 +51,7 @@ private:
     Story() = default;
     void start();
 
-    std::unique_ptr<Program> program_;
+    std::shared_ptr<const Program> program_;
     std::unique_ptr<Machine> machine_;
 };
 

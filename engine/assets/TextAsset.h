@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -20,9 +21,26 @@ public:
     const std::string& name() const { return name_; }
     const std::string& text() const { return text_; }
 
+    /// A T made from the text by `make` on the first call and kept with the asset after, so
+    /// that everything that reads the asset the same way shares one (a story's compiled
+    /// program, parsed once however often it plays). When `make` throws, nothing is kept and
+    /// the next call tries again. An asset keeps one such thing; asking for another type
+    /// replaces it.
+    template <class T, class Make> std::shared_ptr<const T> derived(Make&& make) const {
+        if (!derived_ || derivedType_ != &typeid(std::shared_ptr<const T>)) {
+            std::shared_ptr<const T> made = make(text_);
+            derived_ = made;
+            derivedType_ = &typeid(std::shared_ptr<const T>);
+            return made;
+        }
+        return std::static_pointer_cast<const T>(derived_);
+    }
+
 private:
     std::string name_;
     std::string text_;
+    mutable std::shared_ptr<const void> derived_;
+    mutable const std::type_info* derivedType_ = nullptr;
 };
 
 } // namespace engine

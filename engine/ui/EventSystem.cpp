@@ -12,12 +12,12 @@ bool isLive(const Button* b) { return b && b->object().visible(); }
 
 } // namespace
 
-Graphic* EventSystem::graphicAt(const Scene& scene, Vec2 point) {
-    Graphic* top = nullptr;
+std::vector<Graphic*> EventSystem::graphicsAt(const Scene& scene, const std::vector<Vec2>& points) {
+    std::vector<Graphic*> top(points.size(), nullptr);
     // Draw order is hierarchy order, so the last hit in the walk is the one on top. Each
     // rectangle is placed in its parent's as the walk goes down, the same sums screenRect does
-    // from the root for each object, so a frame's hit test costs one placement per object
-    // instead of one per object and ancestor.
+    // from the root for each object, so a hit test costs one placement per object instead of
+    // one per object and ancestor.
     struct Level {
         const SceneObject* parent;
         std::size_t next;
@@ -34,21 +34,39 @@ Graphic* EventSystem::graphicAt(const Scene& scene, Vec2 point) {
         if (!o.shownSelf()) continue;
         const Transform& t = o.transform();
         const Rect rect = t.isRect ? t.placeIn(level.rect) : level.rect;
-        if (t.isRect && rect.contains(point)) {
-            for (auto& c : o.components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) top = g;
+        if (t.isRect) {
+            Graphic* catcher = nullptr;
+            bool looked = false;
+            for (std::size_t k = 0; k < points.size(); ++k) {
+                if (!rect.contains(points[k])) continue;
+                if (!looked) {
+                    for (auto& c : o.components())
+                        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) catcher = g;
+                    looked = true;
+                }
+                if (catcher) top[k] = catcher;
+            }
         }
         if (!o.children().empty()) stack.push_back({&o, 0, rect});
     }
     return top;
 }
 
-Button* EventSystem::buttonAt(const Scene& scene, Vec2 point) {
-    Graphic* hit = graphicAt(scene, point);
-    for (SceneObject* o = hit ? &hit->object() : nullptr; o && o != &scene.root(); o = o->parent())
-        if (auto* b = o->getComponent<Button>()) return b;
-    return nullptr;
+Graphic* EventSystem::graphicAt(const Scene& scene, Vec2 point) { return graphicsAt(scene, {point}).front(); }
+
+std::vector<Button*> EventSystem::buttonsAt(const Scene& scene, const std::vector<Vec2>& points) {
+    std::vector<Button*> buttons;
+    buttons.reserve(points.size());
+    for (Graphic* hit : graphicsAt(scene, points)) {
+        Button* reached = nullptr;
+        for (SceneObject* o = hit ? &hit->object() : nullptr; o && o != &scene.root() && !reached; o = o->parent())
+            reached = o->getComponent<Button>();
+        buttons.push_back(reached);
+    }
+    return buttons;
 }
+
+Button* EventSystem::buttonAt(const Scene& scene, Vec2 point) { return buttonsAt(scene, {point}).front(); }
 
 void EventSystem::route(Scene& scene, const InputEvent& e) {
     if (!e.isPointer()) return;

@@ -90,7 +90,10 @@ void dialogue_manager::update() {
 void dialogue_manager::EnteringDialogueMode(std::shared_ptr<engine::TextAsset> storyJSON) {
     if (!storyJSON) return;
     try {
-        currentStory.emplace(storyJSON->text());
+        // Each story asset is compiled on its first play only; every play after starts afresh
+        // from the same program.
+        currentStory.emplace(storyJSON->derived<story::Program>(
+            [](const std::string& text) { return story::Story::compile(text); }));
     } catch (const story::StoryError& e) {
         engine::Log::error("Story " + storyJSON->name() + " cannot be played: " + e.what());
         return;

@@ -91,6 +91,14 @@ engine::Button* GameTable::pressableAt(std::string_view path) const {
     return canPress(b) ? b : nullptr;
 }
 
+engine::Button* GameTable::boundButton(std::string_view op, std::optional<int> arg) const {
+    for (engine::Button* b : buttons_)
+        for (const auto& binding : b->onClick)
+            if (binding.op == op && (!arg || (binding.arg.isInt() && binding.arg.asInt() == *arg)))
+                if (canPress(b)) return b;
+    return nullptr;
+}
+
 bool GameTable::leavesTheRun(const engine::Button& button) const {
     for (const auto& binding : button.onClick)
         if (binding.op == "RetryButton" || binding.op == "RestartButton") return true;
@@ -100,9 +108,18 @@ bool GameTable::leavesTheRun(const engine::Button& button) const {
 }
 
 std::vector<engine::Button*> GameTable::pressable() const {
-    std::vector<engine::Button*> within;
+    std::vector<engine::Button*> candidates;
+    std::vector<engine::Vec2> centres;
     for (engine::Button* b : buttons_)
-        if (canPress(b) && !leavesTheRun(*b)) within.push_back(b);
+        if (b->interactable && b->object().visible() && !leavesTheRun(*b)) {
+            candidates.push_back(b);
+            centres.push_back(b->object().screenRect().centre());
+        }
+    // One hit test for all of them: a button is within reach when a click at its centre reaches it.
+    const std::vector<engine::Button*> reached = engine::EventSystem::buttonsAt(scene(), centres);
+    std::vector<engine::Button*> within;
+    for (std::size_t k = 0; k < candidates.size(); ++k)
+        if (reached[k] == candidates[k]) within.push_back(candidates[k]);
     return within;
 }
 

@@ -60,6 +60,9 @@ public:
     bool canPress(const engine::Button* button) const;
     /// The button at PATH (an object path, as scenes name it) when it can be pressed, else null.
     engine::Button* pressableAt(std::string_view path) const;
+    /// The button within reach whose click runs operation OP (with ARG, when given), as the
+    /// scene binds it; null when there is none.
+    engine::Button* boundButton(std::string_view op, std::optional<int> arg = std::nullopt) const;
     /// Every button within reach, in hierarchy order, less those that leave the run (the main
     /// menu, retry and restart buttons, the pause button).
     std::vector<engine::Button*> pressable() const;

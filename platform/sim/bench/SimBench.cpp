@@ -30,6 +30,15 @@ void BM_FullRuns(benchmark::State& state) {
     state.counters["mean_day"] = runs > 0 ? double(days) / runs : 0;
 }
 
+/// One load of the game scene and its first frame, the part of every run that no strategy
+/// can shorten.
+void BM_SceneLoad(benchmark::State& state) {
+    sim::GameTable table(NOVELA_CONTENT);
+    std::uint64_t seed = 1;
+    for (auto _ : state) table.begin(seed++);
+}
+BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMicrosecond);
+
 void strategiesAndJobs(benchmark::internal::Benchmark* b) {
     for (int s = 0; s < int(sim::strategyNames().size()); ++s)
         for (int jobs : {1, 2}) b->Args({s, jobs});
