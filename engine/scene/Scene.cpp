@@ -14,26 +14,39 @@ void Scene::forEachObject(const std::function<void(SceneObject&)>& visit) const 
     walkBelow(root_, [&](SceneObject& o) { visit(o); });
 }
 
+namespace {
+
+/// The last part of a path, the name the object itself must have.
+std::string_view lastName(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+const std::vector<SceneObject*>& Scene::named(std::string_view name) const {
+    if (nameIndexStale_) {
+        byName_.clear();
+        walkBelow(root_, [this](SceneObject& o) { byName_[std::string_view(o.name())].push_back(&o); });
+        nameIndexStale_ = false;
+    }
+    static const std::vector<SceneObject*> none;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? none : it->second;
+}
+
 SceneObject* Scene::find(std::string_view path) const {
-    // Hidden objects hide their whole subtree, so the walk never descends into them.
-    SceneObject* found = nullptr;
-    walkBelow(root_, [&](SceneObject& o) {
-        if (!o.shownSelf()) return Walk::SkipChildren;
-        if (!o.matches(path)) return Walk::Continue;
-        found = &o;
-        return Walk::Stop;
-    });
-    return found;
+    // The first in hierarchy order that is shown with all its parents: what a walk that never
+    // descends into hidden objects finds first.
+    for (SceneObject* o : named(lastName(path)))
+        if (o->visible() && o->matches(path)) return o;
+    return nullptr;
 }
 
 SceneObject* Scene::findIncludingHidden(std::string_view path) const {
-    SceneObject* found = nullptr;
-    walkBelow(root_, [&](SceneObject& o) {
-        if (!o.matches(path)) return Walk::Continue;
-        found = &o;
-        return Walk::Stop;
-    });
-    return found;
+    for (SceneObject* o : named(lastName(path)))
+        if (o->matches(path)) return o;
+    return nullptr;
 }
 
 void Scene::activate() {

@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -50,6 +52,11 @@ public:
 private:
     friend class SceneObject;
     void visibilityChanged(SceneObject& object, bool nowVisible);
+    void objectAdded() { nameIndexStale_ = true; }
+    /// The objects named NAME in hierarchy order. Components look objects up by name when they
+    /// start, a few dozen lookups per load, so the index saves each one a walk of the tree; it
+    /// is made again at the first lookup after an object was added (names never change).
+    const std::vector<SceneObject*>& named(std::string_view name) const;
     void componentAdded(Component& component);
     void refresh(SceneObject& top);
     void enable(Component& component);
@@ -61,6 +68,8 @@ private:
     SceneObject root_;
     bool active_ = false;
     std::vector<Component*> creationOrder_;
+    mutable std::unordered_map<std::string_view, std::vector<SceneObject*>> byName_;
+    mutable bool nameIndexStale_ = true;
 };
 
 } // namespace engine

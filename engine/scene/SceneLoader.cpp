@@ -1,7 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <nlohmann/json.hpp>
-#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/core/TextPosition.h"
@@ -9,7 +8,6 @@
 #include "engine/registry/FieldCodec.h"
 #include "engine/registry/Registry.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TreeWalk.h"
 
 namespace engine {
 namespace {
@@ -89,7 +87,6 @@ public:
         const Value* objects = entry(root, "objects");
         if (!objects || !objects->isList()) fail(Place(), "\"objects\" must be a list");
         for (auto& o : objects->asList()) object(o, scene_.root());
-        indexNames();
         for (auto& d : deferred_) {
             try {
                 d.step();
@@ -100,7 +97,7 @@ public:
     }
 
     SceneObject& objectAt(const std::string& path) override {
-        if (auto* o = indexed(path)) return *o;
+        if (auto* o = scene_.findIncludingHidden(path)) return *o;
         throw FieldError("no object " + path + " in the scene");
     }
     void whenObjectsExist(std::function<void()> step) override { deferred_.push_back({here_, std::move(step)}); }
@@ -114,25 +111,6 @@ private:
 
     [[noreturn]] void fail(const Place& place, const std::string& why) const {
         throw SceneError(file_ + ": " + place.describe() + ": " + why);
-    }
-
-    /// Every object by its name, in hierarchy order, once all of them exist: references are
-    /// resolved against it instead of walking the whole tree for each one.
-    void indexNames() {
-        walkBelow(scene_.root(), [this](SceneObject& o) { byName_[std::string_view(o.name())].push_back(&o); });
-        indexed_ = true;
-    }
-
-    /// The first object in hierarchy order that PATH names, as Scene::findIncludingHidden finds it.
-    SceneObject* indexed(std::string_view path) const {
-        if (!indexed_) return scene_.findIncludingHidden(path);
-        const size_t slash = path.rfind('/');
-        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-        auto it = byName_.find(last);
-        if (it == byName_.end()) return nullptr;
-        for (SceneObject* o : it->second)
-            if (o->matches(path)) return o;
-        return nullptr;
     }
 
     void object(const Value& j, SceneObject& parent) {
@@ -218,8 +196,6 @@ private:
     Scene& scene_;
     Place here_;
     std::vector<Deferred> deferred_;
-    std::unordered_map<std::string_view, std::vector<SceneObject*>> byName_;
-    bool indexed_ = false;
 };
 
 } // namespace

@@ -40,6 +40,7 @@ Rect SceneObject::screenRect() const {
 
 SceneObject& SceneObject::addChild(std::string name) {
     children_.push_back(std::make_unique<SceneObject>(std::move(name), scene_, this));
+    scene_.objectAdded();
     return *children_.back();
 }
 
