@@ -31,8 +31,9 @@ GameTable::~GameTable() { engine::Log::removeSink(logSink_); }
 
 void GameTable::begin(std::uint64_t seed) {
     engine::Random::seed(seed);
-    // The time scale belongs to the engine, not the scene; a run starts at full speed.
-    engine_.clock().setTimeScale(1);
+    // The clocks belong to the engine, not the scene: each run starts them from nothing, so
+    // that its deadlines are the same sums whatever ran before it, and at full speed.
+    engine_.clock() = engine::Clock{};
     engine_.loadSceneNow(gameScene_);
     buttons_.clear();
     engine::walkBelow(scene().root(), [this](engine::SceneObject& o) {
