@@ -100,6 +100,9 @@ private:
             } else if (key == "position") {
                 here_.field = "position";
                 setField(o.transform().position, v);
+            } else if (key == "rotation") {
+                here_.field = "rotation";
+                setField(o.transform().rotation, v);
             } else if (key == "components") {
                 if (!v.is_array()) fail({o.path(), "components"}, "expected a list");
                 for (auto& c : v) component(c, o);
