@@ -14,9 +14,10 @@ namespace engine {
 namespace {
 
 // The grid spans the polygons' bounds in at most this many cells, well inside Detour's 16-bit
-// vertex coordinates, and a cell is never finer than this many world units.
+// vertex coordinates. A cell is a power of two of world units, never finer than 1/1024, so that
+// corners authored on whole numbers or simple fractions stay exactly where they were put.
 constexpr double kCellsAcross = 30000;
-constexpr double kFinestCell = 1e-3;
+constexpr int kFinestCellPower = -10;
 // Detour's marker for an edge with no neighbour.
 constexpr unsigned short kNoNeighbour = 0xffff;
 
@@ -107,7 +108,8 @@ NavMeshBuilder::Result NavMeshBuilder::build(const std::vector<std::vector<Vec2>
             low = {std::min(low.x, c.x), std::min(low.y, c.y)};
             high = {std::max(high.x, c.x), std::max(high.y, c.y)};
         }
-    const double cell = std::max((std::max(high.x - low.x, high.y - low.y)) / kCellsAcross, kFinestCell);
+    const double coarsest = std::max(high.x - low.x, high.y - low.y) / kCellsAcross;
+    const double cell = std::ldexp(1.0, std::max(kFinestCellPower, int(std::ceil(std::log2(std::max(coarsest, 1e-300))))));
     result.origin = low;
     result.cellSize = cell;
     auto snap = [&](Vec2 c) {
