@@ -174,8 +174,17 @@ TEST(InputActionFiles, ABadSetIsOneMessageSayingWhereAndWhy) {
         {R"({"maps": [{"name": "M", "actions": [{"name": "A", "bindings": [{"path": "<Keyboard>/a", "group": "x"}]}]}]})",
          "bad.json: map M: action A: unknown key \"group\""},
         {R"({"maps": [{"name": "M", "actions": [{"name": "A", "bindings": [7]}]}]})",
-         "bad.json: map M: action A: \"bindings\" must be a list of control paths or {\"path\": ..., \"id\": ...}"},
+         "bad.json: map M: action A: \"bindings\" must be a list of control paths or {\"path\": ..., \"id\": ..., \"groups\": ...}"},
         {R"({"maps": [{"name": "M", "id": 3}]})", "bad.json: map M: \"id\" must be a string"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "expectedControlType": "Axis"}]}]})",
+         "bad.json: map M: action A: \"expectedControlType\" must be \"Button\""},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "interactions": "Hold"}]}]})",
+         "bad.json: map M: action A: \"interactions\" must be empty (none are supported)"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "initialStateCheck": true}]}]})",
+         "bad.json: map M: action A: \"initialStateCheck\" must be false"},
+        {R"({"controlSchemes": [{"name": "Touch"}], "maps": []})", "bad.json: \"controlSchemes\" must be a list of names"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "bindings": [{"path": "<Keyboard>/a", "groups": 1}]}]}]})",
+         "bad.json: map M: action A: \"groups\" must be a string"},
     };
     for (auto [text, message] : cases) {
         try {
@@ -245,6 +254,71 @@ TEST(ActionDispatchers, ASetHearsDevicesOnlyWhileHeldAndLeavingCancelsIt) {
     dispatcher.dispatch({keyDown("escape"), keyUp("escape")});
     EXPECT_EQ(set, nullptr);
     EXPECT_FALSE(first.findAction("Menu").isPressed());
+}
+
+} // namespace
+
+namespace {
+
+// The button settings that a set's text may spell out, and bindings in groups.
+const char* kGrouped = R"({"name": "Grouped", "controlSchemes": ["Desktop", "Phone"], "maps": [
+  {"name": "Player", "actions": [
+    {"name": "Walk", "type": "Button", "expectedControlType": "Button", "processors": "", "interactions": "",
+     "initialStateCheck": false, "bindings": [{"path": "<Mouse>/leftButton", "id": "m", "groups": "Desktop"},
+                                              {"path": "<Touchscreen>/Press", "id": "t", "groups": "Phone;Tablet"}]},
+    {"name": "Menu", "bindings": [{"path": "<Keyboard>/escape", "id": "k", "groups": "Desktop"}]}]}]})";
+
+TEST(InputBindings, TheSetListsItsBindingsAndSchemesAndFindsTheFirstThatFitsAMask) {
+    InputActionSet set(kGrouped, "grouped.json");
+    EXPECT_EQ(set.controlSchemes(), (std::vector<std::string>{"Desktop", "Phone"}));
+    std::vector<std::string> seen;
+    for (InputBinding* b : set.bindings()) seen.push_back(b->action + " " + b->path + " " + b->id);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Walk <Mouse>/leftButton m", "Walk <Touchscreen>/Press t", "Menu <Keyboard>/escape k"}));
+
+    struct Case {
+        InputBinding mask;
+        int index;
+        const char* action;
+    };
+    const std::vector<Case> cases = {
+        {{"<keyboard>/ESC", "", "", ""}, 2, "Menu"}, // the same control however it is written
+        {{"", "t", "", ""}, 1, "Walk"},
+        {{"", "", "Tablet", ""}, 1, "Walk"},
+        {{"", "", "Desktop", "Menu"}, 2, "Menu"},
+        {{"", "", "", ""}, 0, "Walk"},
+        {{"", "", "Console", ""}, -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        InputAction* action = nullptr;
+        EXPECT_EQ(set.findBinding(c.mask, action), c.index) << c.mask.path << c.mask.id << c.mask.groups;
+        EXPECT_EQ(action ? action->name() : "none", c.action ? c.action : "none");
+    }
+}
+
+TEST(InputBindings, AMaskOrADeviceListNarrowsWhatTheSetHearsAndCancelsWhatIsHeld) {
+    InputActionSet set(kGrouped, "grouped.json");
+    set.enable();
+    InputAction& walk = set.findAction("Walk");
+    Journal journal(walk);
+    set.dispatch({down(Kind::MouseDown)});
+    set.setBindingMask(InputBinding{"", "", "Phone", ""});
+    EXPECT_EQ(journal.lines, (Lines{"started <Mouse>/leftButton", "performed <Mouse>/leftButton", "canceled"}));
+    journal.lines.clear();
+    set.dispatch({down(Kind::MouseUp), down(Kind::MouseDown), down(Kind::MouseUp), keyDown("escape")});
+    EXPECT_TRUE(journal.lines.empty()) << "the mouse is out of the mask";
+    EXPECT_FALSE(set.findAction("Menu").isPressed()) << "so is the desktop's escape";
+    set.dispatch({down(Kind::TouchDown), down(Kind::TouchUp)});
+    EXPECT_EQ(journal.lines.size(), 3u);
+
+    set.setBindingMask(std::nullopt);
+    set.setDevices(std::vector<std::string>{"keyboard"});
+    journal.lines.clear();
+    set.dispatch({down(Kind::TouchDown), down(Kind::TouchUp), keyDown("escape")});
+    EXPECT_TRUE(journal.lines.empty());
+    EXPECT_TRUE(set.findAction("Menu").isPressed());
+    set.setDevices(std::nullopt);
+    set.dispatch({down(Kind::MouseDown)});
+    EXPECT_EQ(journal.lines.size(), 2u) << "every device again";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/camera/WorldPosition.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneLoader.h"
 
 using namespace engine;
@@ -145,6 +146,25 @@ TEST_F(Agent, ByDefaultItTurnsAndTipsItsObjectAndWithBothOptionsOffItStaysUprigh
     engine.frame(kFrame);
     engine.frame(kFrame);
     EXPECT_LT(walker().transform().rotation.z, -90) << "turned clockwise, toward the lower right";
+}
+
+TEST_F(Agent, ScenesWriteTheDestinationThroughSetDestinationAndOnlyReadWhatItWorksOut) {
+    const TypeInfo& type = agent().typeInfo();
+    SceneContext context(*engine.activeScene(), engine);
+    void* self = type.self(&agent());
+    type.field("destination")->set(self, Value::List{150.0, 50.0, 0.0}, context);
+    EXPECT_EQ(agent().destination(), (Vec3{150, 50, 0}));
+    walk(20);
+    EXPECT_EQ(at(), (Vec2{150, 50})) << "a way was worked out, as SetDestination does";
+    EXPECT_EQ(type.field("nextPosition")->get(self), (Value(Value::List{150.0, 50.0, 0.0})));
+    for (const char* readOnly : {"velocity", "remainingDistance", "hasPath", "pathStatus", "nextPosition"}) {
+        try {
+            type.field(readOnly)->set(self, Value(1), context);
+            ADD_FAILURE() << readOnly << " was written";
+        } catch (const FieldError& e) {
+            EXPECT_STREQ(e.what(), "is read-only") << readOnly;
+        }
+    }
 }
 
 TEST(AgentWithoutSurface, HasNoWayAndStaysPut) {
