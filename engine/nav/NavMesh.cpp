@@ -4,6 +4,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +26,31 @@ void toDetour(Vec2 p, float out[3]) {
 }
 
 Vec2 fromDetour(const float p[3]) { return {p[0], p[2]}; }
+
+Vec2 closestOnSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const double lengthSquared = ab.x * ab.x + ab.y * ab.y;
+    if (lengthSquared == 0) return a;
+    const double t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / lengthSquared, 0.0, 1.0);
+    return a + ab * t;
+}
+
+// The point of a triangle nearest to P, in doubles: Detour works in floats, which would put a
+// tapped point a few millionths off where it was tapped.
+Vec2 closestOnTriangle(Vec2 p, const std::array<Vec2, 3>& t) {
+    auto side = [&](size_t i) {
+        const Vec2 a = t[i], b = t[(i + 1) % 3];
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    const double s0 = side(0), s1 = side(1), s2 = side(2);
+    if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return p;
+    Vec2 best = closestOnSegment(p, t[0], t[1]);
+    for (size_t i = 1; i < 3; ++i) {
+        const Vec2 c = closestOnSegment(p, t[i], t[(i + 1) % 3]);
+        if (std::hypot(c.x - p.x, c.y - p.y) < std::hypot(best.x - p.x, best.y - p.y)) best = c;
+    }
+    return best;
+}
 
 } // namespace
 
@@ -103,8 +129,17 @@ bool NavMesh::nearest(Vec2 p, std::uint64_t& ref, Vec2& point) {
     }
     if (!r) return false;
     ref = r;
-    point = fromDetour(found);
+    point = closestOnTriangle(p, triangle(r));
     return true;
+}
+
+std::array<Vec2, 3> NavMesh::triangle(std::uint64_t ref) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    mesh_->getTileAndPolyByRefUnsafe(dtPolyRef(ref), &tile, &poly);
+    std::array<Vec2, 3> corners;
+    for (size_t k = 0; k < 3; ++k) corners[k] = fromDetour(&tile->verts[size_t(poly->verts[k]) * 3]);
+    return corners;
 }
 
 unsigned int NavMesh::indexOf(std::uint64_t ref) const {
@@ -117,14 +152,10 @@ bool NavMesh::nearestReachable(Vec2 p, std::uint64_t from, std::uint64_t& ref, V
     const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
     const int piece = piece_[indexOf(from)];
     const dtPolyRef base = mesh_->getPolyRefBase(tile);
-    float target[3];
-    toDetour(p, target);
     double best = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < piece_.size(); ++i) {
         if (piece_[i] != piece) continue;
-        float closest[3];
-        if (dtStatusFailed(query_->closestPointOnPoly(base | dtPolyRef(i), target, closest, nullptr))) continue;
-        const Vec2 c = fromDetour(closest);
+        const Vec2 c = closestOnTriangle(p, triangle(base | dtPolyRef(i)));
         const double d = std::hypot(c.x - p.x, c.y - p.y);
         if (d < best) {
             best = d;
@@ -170,6 +201,7 @@ NavPath NavMesh::findPath(Vec2 from, Vec2 to) {
         float nearer[3];
         query_->closestPointOnPoly(corridor[size_t(corridorSize) - 1], b, nearer, nullptr);
         std::copy(nearer, nearer + 3, b);
+        end = fromDetour(nearer);
         partial = true;
     }
 
@@ -180,6 +212,11 @@ NavPath NavMesh::findPath(Vec2 from, Vec2 to) {
                                                 &cornerCount, most)))
         return path;
     for (int i = 0; i < cornerCount; ++i) path.corners.push_back(fromDetour(&corners[size_t(i) * 3]));
+    // Detour hands the two ends back in floats; keep them as they were worked out.
+    if (!path.corners.empty()) {
+        path.corners.front() = start;
+        path.corners.back() = end;
+    }
     const Vec2 last = path.corners.empty() ? start : path.corners.back();
     if (std::hypot(last.x - to.x, last.y - to.y) > std::max(kReachedWithin, cellSize_)) partial = true;
     path.status = partial ? NavPath::Status::Partial : NavPath::Status::Complete;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +40,8 @@ private:
     bool nearest(Vec2 p, std::uint64_t& ref, Vec2& point);
     /// The same, among the triangles that can be reached from the triangle FROM.
     bool nearestReachable(Vec2 p, std::uint64_t from, std::uint64_t& ref, Vec2& point);
+    /// The corners of a triangle in world units.
+    std::array<Vec2, 3> triangle(std::uint64_t ref) const;
     /// The index of a triangle in the tile.
     unsigned int indexOf(std::uint64_t ref) const;
 

@@ -111,13 +111,21 @@ public:
     }
 
 private:
+    // Whether a value of V carries records inside it, whose addresses a read hands out.
+    template <class V> static constexpr bool holdsRecordsByValue() {
+        if constexpr (RecordType<V>) return true;
+        else if constexpr (requires { typename V::value_type; } && !std::is_same_v<V, std::string>)
+            return holdsRecordsByValue<typename V::value_type>();
+        else return false;
+    }
+
     template <class C, class R> static std::function<Value(void*)> reader(R (C::*getter)() const) {
         using V = std::remove_cvref_t<R>;
         return [getter](void* self) {
             if constexpr (std::is_lvalue_reference_v<R>) {
                 return FieldCodec<V>::get(const_cast<V&>((static_cast<const T*>(self)->*getter)()));
             } else {
-                static_assert(!RecordType<V>, "a property that answers a record must answer a reference to it");
+                static_assert(!holdsRecordsByValue<V>(), "a property that answers records must answer a reference to them");
                 V value = (static_cast<const T*>(self)->*getter)();
                 return FieldCodec<V>::get(value);
             }
