@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -75,6 +77,7 @@ void Renderer::draw(engine::Engine& engine) {
             if (auto* b = o.getComponent<engine::Button>(); b && b->targetGraphic)
                 tints_[b->targetGraphic] = b->tintFor(engine.ui().stateOf(*b));
         });
+        camera_ = engine::Camera::main(*scene);
         // Nothing spills onto the bars.
         const SDL_Rect clip = snapped(box.viewport());
         SDL_RenderSetClipRect(target_, &clip);
@@ -93,6 +96,9 @@ void Renderer::drawObject(const engine::SceneObject& object, const Letterbox& bo
             if (auto* image = dynamic_cast<const engine::Image*>(c.get())) drawImage(*image, pixels);
             else if (auto* text = dynamic_cast<const engine::Text*>(c.get())) drawText(*text, pixels, box.scale());
         }
+    } else if (camera_) {
+        for (auto& c : object.components())
+            if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(c.get())) drawSprite(*sprite, box);
     }
     for (auto& child : object.children()) drawObject(*child, box);
 }
@@ -118,6 +124,33 @@ void Renderer::drawImage(const engine::Image& image, const engine::Rect& pixels)
     SDL_SetTextureColorMod(e->texture, channel(color.r), channel(color.g), channel(color.b));
     SDL_SetTextureAlphaMod(e->texture, channel(color.a));
     SDL_RenderCopy(target_, e->texture, nullptr, &r);
+}
+
+void Renderer::drawSprite(const engine::SpriteRenderer& sprite, const Letterbox& box) {
+    if (!sprite.sprite || sprite.color.a <= 0) return;
+    const auto placed = sprite.placementThrough(*camera_);
+    // Tipping about x or y shows the picture foreshortened toward its pivot; edge-on it vanishes.
+    const engine::Vec3 turn = sprite.object().transform().rotation;
+    constexpr double kDegrees = 3.14159265358979323846 / 180;
+    const double across = std::abs(std::cos(turn.y * kDegrees));
+    const double up = std::abs(std::cos(turn.x * kDegrees));
+    const engine::Rect canvas{placed.pivot.x + (placed.rect.x - placed.pivot.x) * across,
+                              placed.pivot.y + (placed.rect.y - placed.pivot.y) * up, placed.rect.width * across,
+                              placed.rect.height * up};
+    const SDL_Rect r = snapped(box.toPixels(canvas));
+    if (r.w <= 0 || r.h <= 0) return;
+    const PictureCache::Entry* e = pictures_.get(sprite.sprite->fullPath(), r.w, r.h);
+    if (!e) return;
+    SDL_SetTextureColorMod(e->texture, channel(sprite.color.r), channel(sprite.color.g), channel(sprite.color.b));
+    SDL_SetTextureAlphaMod(e->texture, channel(sprite.color.a));
+    if (turn.z == 0) {
+        SDL_RenderCopy(target_, e->texture, nullptr, &r);
+        return;
+    }
+    // The world turns counterclockwise with y up; SDL turns clockwise on a screen with y down.
+    const engine::Rect pivot = box.toPixels({placed.pivot.x, placed.pivot.y, 0, 0});
+    const SDL_Point centre{int(std::lround(pivot.x)) - r.x, int(std::lround(pivot.y)) - r.y};
+    SDL_RenderCopyEx(target_, e->texture, nullptr, &r, -turn.z, &centre, SDL_FLIP_NONE);
 }
 
 void Renderer::drawText(const engine::Text& text, const engine::Rect& pixels, double scale) {

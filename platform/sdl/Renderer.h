@@ -12,9 +12,11 @@
 #include "platform/sdl/PictureCache.h"
 
 namespace engine {
+class Camera;
 class Engine;
 class Image;
 class SceneObject;
+class SpriteRenderer;
 class Text;
 } // namespace engine
 
@@ -49,12 +51,16 @@ private:
     void drawObject(const engine::SceneObject& object, const Letterbox& box);
     void drawImage(const engine::Image& image, const engine::Rect& pixels);
     void drawText(const engine::Text& text, const engine::Rect& pixels, double scale);
+    /// A picture of the world, placed through the main camera and turned by its object's rotation.
+    void drawSprite(const engine::SpriteRenderer& sprite, const Letterbox& box);
 
     SDL_Renderer* target_;
     FontLibrary fonts_;
     LabelCache labels_;
     PictureCache pictures_;
     std::map<const engine::Image*, engine::Color> tints_;
+    // The camera that world pictures are drawn through in this frame; none draws none.
+    const engine::Camera* camera_ = nullptr;
     SDL_Point output_{0, 0};
     int framesSinceResize_ = kSettleFrames;
 };
