@@ -1,5 +1,5 @@
 # Fails when an #include points up the layers of docs/architecture.md:
-#   story/ and save/ stand alone; engine/ sees only itself; game/ sees engine/ and story/;
+#   story/ and save/ stand alone; engine/ sees only itself; game/ sees engine/, story/ and save/;
 #   nothing below platform/sdl/ and app/ sees SDL.
 # Run as: cmake -DROOT=<source folder> -P scripts/CheckLayers.cmake
 
