@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/Engine.h"
+#include "engine/camera/WorldPosition.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/registry/Registry.h"
@@ -336,6 +337,18 @@ void ScenarioRunner::expect(const std::vector<Token>& args) {
         auto ok = compare(Value(scale), args[1].text, literal(args[2]));
         if (!ok) throw CommandError("cannot compare the time scale with " + joined(args, 1));
         return check(*ok, said, engine::valueText(Value(scale)));
+    } else if (what == "position") {
+        // An extension: where a world object stands, for things that move by themselves.
+        need(args, 4, "expect position TARGET X Y");
+        const Target t = query.target(args[1].text);
+        if (t.object->transform().isRect) throw QueryError(args[1].text + " is a UI rectangle, not a world object");
+        const Value x = literal(args[2]), y = literal(args[3]);
+        if (!x.isNumber() || !y.isNumber()) throw CommandError("expect position needs two numbers");
+        const engine::Vec2 at = engine::worldPositionOf(*t.object);
+        // Steps of game time add up in floating point; a millionth of a unit is far below a pixel.
+        constexpr double kWithin = 1e-6;
+        const bool ok = std::abs(at.x - x.asNumber()) <= kWithin && std::abs(at.y - y.asNumber()) <= kWithin;
+        return check(ok, said, engine::valueText(Value(at.x)) + " " + engine::valueText(Value(at.y)));
     } else if (what == "quit") {
         need(args, 2, "expect quit true|false");
         const bool found = engine_->quitRequested();

@@ -116,6 +116,15 @@ TEST_F(Scenario, TheTimeScaleIsComparedAndKeptAcrossSceneLoads) {
               "1 passed, 2 failed\n");
 }
 
+TEST_F(Scenario, APositionIsAWorldObjectsAndNeverARectangles) {
+    EXPECT_EQ(run("scene WalkingSandbox\nexpect position Productora 960 30\nexpect position Productora 961 30\n"
+                  "expect position Hint 0 0\nexpect position Productora 960\n"),
+              "F:3: expected position Productora 961 30, found 960 30\n"
+              "F:4: error: Hint is a UI rectangle, not a world object\n"
+              "F:5: error: usage: expect position TARGET X Y\n"
+              "1 passed, 3 failed\n");
+}
+
 // Each file's data folder starts empty, holds only what the file put there, names stay inside
 // it, and the folder is gone once the next file starts.
 TEST_F(Scenario, EachFileHasAnEmptyDataFolderOfItsOwn) {

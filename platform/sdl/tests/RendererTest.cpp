@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tests/ContentFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -178,6 +179,48 @@ TEST_F(RendererTest, AnUnchangedLabelIsRenderedOnce) {
     component<engine::Text>("Label").text = "Adiós";
     frame();
     EXPECT_EQ(renderer->labels().renders(), 2);
+}
+
+// A world picture under the camera: halves.svg 400x100 world units standing on its pivot at the
+// middle of its bottom edge, at world (1000, 540), which this camera shows at canvas (1000, 540).
+// A later sibling covers the right end of it.
+const char* kWorldScene = R"({"objects": [
+  {"name": "Camera", "position": [960, 540], "components": [{"type": "Camera", "orthographicSize": 540}]},
+  {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "components": [{"type": "Canvas"}], "children": [
+    {"name": "Backdrop", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+     "components": [{"type": "Image", "color": "#204060", "raycastTarget": false}]},
+    {"name": "Walker", "position": [1000, 540],
+     "components": [{"type": "SpriteRenderer", "sprite": "halves.svg", "size": [400, 100], "pivot": [0.5, 0]}]},
+    {"name": "Cover", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [1150, 0], "size": [770, 1080]},
+     "components": [{"type": "Image", "color": "#c08040"}]}
+  ]}
+]})";
+
+TEST_F(RendererTest, WorldPicturesStandOnTheirPivotThroughTheCameraAndTurnAboutIt) {
+    engine.setScene(engine::SceneLoader::fromText("world.json", kWorldScene, "World", 0, engine));
+    engine::SceneObject& walker = *engine.activeScene()->findIncludingHidden("Walker");
+    const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(805, 445), red));
+    EXPECT_TRUE(sameColour(target.pixel(995, 535), red));
+    EXPECT_TRUE(sameColour(target.pixel(1005, 535), green));
+    EXPECT_TRUE(sameColour(target.pixel(1100, 545), kBackdrop)) << "nothing below the pivot";
+    EXPECT_TRUE(sameColour(target.pixel(1100, 435), kBackdrop)) << "nothing above its height";
+    EXPECT_TRUE(sameColour(target.pixel(1180, 490), kButton)) << "the later sibling covers it";
+
+    // A quarter turn counterclockwise, as the world turns: the picture lies left of the pivot's
+    // line, its left (red) half now below the pivot.
+    walker.transform().rotation = {0, 0, 90};
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(950, 640), red));
+    EXPECT_TRUE(sameColour(target.pixel(950, 440), green));
+    EXPECT_TRUE(sameColour(target.pixel(1050, 490), kBackdrop));
+
+    // Without a camera no world picture is drawn.
+    walker.transform().rotation = {};
+    engine.activeScene()->findIncludingHidden("Camera")->setShown(false);
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(900, 490), kBackdrop));
 }
 
 TEST_F(RendererTest, LetterboxesTheCanvasWithBlackBars) {
