@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/SpriteRenderer.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -137,7 +138,12 @@ void Renderer::drawSprite(const engine::SpriteRenderer& sprite, const Letterbox&
     const engine::Rect canvas{placed.pivot.x + (placed.rect.x - placed.pivot.x) * across,
                               placed.pivot.y + (placed.rect.y - placed.pivot.y) * up, placed.rect.width * across,
                               placed.rect.height * up};
-    const SDL_Rect r = snapped(box.toPixels(canvas));
+    const engine::Rect pixels = box.toPixels(canvas);
+    if (!onAFewScreens(pixels)) {
+        reportUndrawable(sprite);
+        return;
+    }
+    const SDL_Rect r = snapped(pixels);
     if (r.w <= 0 || r.h <= 0) return;
     const PictureCache::Entry* e = pictures_.get(sprite.sprite->fullPath(), r.w, r.h);
     if (!e) return;
@@ -151,6 +157,23 @@ void Renderer::drawSprite(const engine::SpriteRenderer& sprite, const Letterbox&
     const engine::Rect pivot = box.toPixels({placed.pivot.x, placed.pivot.y, 0, 0});
     const SDL_Point centre{int(std::lround(pivot.x)) - r.x, int(std::lround(pivot.y)) - r.y};
     SDL_RenderCopyEx(target_, e->texture, nullptr, &r, -turn.z, &centre, SDL_FLIP_NONE);
+}
+
+bool Renderer::onAFewScreens(const engine::Rect& pixels) const {
+    // A picture is rasterised at the size it is drawn, so a scene asking for one thousands of
+    // screens across, or at no finite place, would take all the memory; a few screens is plenty.
+    constexpr double kScreens = 4;
+    const double wide = kScreens * std::max(output_.x, 1), high = kScreens * std::max(output_.y, 1);
+    for (double v : {pixels.x, pixels.y, pixels.width, pixels.height})
+        if (!std::isfinite(v)) return false;
+    return pixels.width <= wide && pixels.height <= high && std::abs(pixels.x) <= wide && std::abs(pixels.y) <= high;
+}
+
+void Renderer::reportUndrawable(const engine::SpriteRenderer& sprite) {
+    const engine::SceneObject& o = sprite.object();
+    const std::string where = o.scene().name() + ": " + o.path();
+    if (undrawable_.insert(where).second)
+        engine::Log::error(where + ": the SpriteRenderer's picture is too large or too far away to draw");
 }
 
 void Renderer::drawText(const engine::Text& text, const engine::Rect& pixels, double scale) {

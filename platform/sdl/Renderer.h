@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -53,6 +54,10 @@ private:
     void drawText(const engine::Text& text, const engine::Rect& pixels, double scale);
     /// A picture of the world, placed through the main camera and turned by its object's rotation.
     void drawSprite(const engine::SpriteRenderer& sprite, const Letterbox& box);
+    /// Whether a picture at PIXELS is of a size and place that can be rasterised.
+    bool onAFewScreens(const engine::Rect& pixels) const;
+    /// Names a picture that cannot be drawn, once per object.
+    void reportUndrawable(const engine::SpriteRenderer& sprite);
 
     SDL_Renderer* target_;
     FontLibrary fonts_;
@@ -61,6 +66,7 @@ private:
     std::map<const engine::Image*, engine::Color> tints_;
     // The camera that world pictures are drawn through in this frame; none draws none.
     const engine::Camera* camera_ = nullptr;
+    std::set<std::string> undrawable_;
     SDL_Point output_{0, 0};
     int framesSinceResize_ = kSettleFrames;
 };

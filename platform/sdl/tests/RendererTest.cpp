@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/camera/SpriteRenderer.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tests/ContentFolder.h"
@@ -215,6 +217,17 @@ TEST_F(RendererTest, WorldPicturesStandOnTheirPivotThroughTheCameraAndTurnAboutI
     EXPECT_TRUE(sameColour(target.pixel(950, 640), red));
     EXPECT_TRUE(sameColour(target.pixel(950, 440), green));
     EXPECT_TRUE(sameColour(target.pixel(1050, 490), kBackdrop));
+
+    // A picture thousands of screens across is named once and left undrawn, never rasterised.
+    {
+        engine::LogCapture log;
+        walker.getComponent<engine::SpriteRenderer>()->size = {1e9, 1e9};
+        frame();
+        frame();
+        EXPECT_EQ(log.count("World: Canvas/Walker: the SpriteRenderer's picture is too large or too far away to draw"), 1);
+        EXPECT_TRUE(sameColour(target.pixel(900, 490), kBackdrop));
+        walker.getComponent<engine::SpriteRenderer>()->size = {400, 100};
+    }
 
     // Without a camera no world picture is drawn.
     walker.transform().rotation = {};
