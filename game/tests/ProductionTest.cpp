@@ -130,7 +130,9 @@ TEST_F(ProductionScene, EachSelectorShowsAPictureOfTheKindItsTagSays) {
     }
     openProduction(4, false);
     for (size_t k = 0; k < 4; ++k)
-        if (shop->FinalListOrder[k] == 1) EXPECT_EQ(pictureOn(k).substr(0, 1), "c");
+        if (shop->FinalListOrder[k] == 1) {
+            EXPECT_EQ(pictureOn(k).substr(0, 1), "c");
+        }
 }
 
 TEST_F(ProductionScene, AListOfTwoGivesBothAndTheSceneListsStayAsTheyAre) {
@@ -154,7 +156,9 @@ TEST_F(ProductionScene, TheTutorialDrawsRomanceAndCorruption) {
     EXPECT_EQ(shop->activeButtons, 6);
     EXPECT_EQ(tagsOf(3), 2);
     for (size_t k = 0; k < 6; ++k)
-        if (shop->FinalListOrder[k] == 1) EXPECT_EQ(pictureOn(k).substr(0, 1), "r");
+        if (shop->FinalListOrder[k] == 1) {
+            EXPECT_EQ(pictureOn(k).substr(0, 1), "r");
+        }
     EXPECT_TRUE(shown("Sel5"));
     EXPECT_TRUE(shown("Sel6"));
 }
