@@ -1,11 +1,12 @@
 // Día 1, al abrir el casting.
 ¡Hora del casting! Primero, el galán: hay tres actores en pantalla. Toca el que quieras. #locutor: Lupita #portrait: asistente #layout: left
 Después aparecen tres actrices. Eliges una y el casting queda cerrado.
-Cada tarjeta muestra el nombre y la calidad (Quality), y debajo cinco palabras que describen al actor. El color del marco también dice la calidad.
-Las palabras dicen para qué género sirve: encaja quien tenga al menos tres del género del día. Hoy es romance: busca Charming, Seductive, Flirty, Confident y Sweet. Sobre las tarjetas te lo recuerdo.
+Cada tarjeta muestra el nombre, la calidad (Quality) y cinco palabras que describen al actor.
+Tres o más de esas cinco palabras dicen su género; una o dos sueltas no cuentan.
+Para romance, busca a quien tenga al menos tres de estas: Charming, Seductive, Flirty, Confident, Sweet.
 Solo suman puntos los actores que encajan con el tipo de novela. En cada grupo de tres, al menos uno encaja.
 Cada actor que encaja suma cinco puntos por cada punto de calidad. Pero todos cobran, encajen o no: a más calidad, más sueldo. Los actores también comen, aunque digan que viven de aplausos.
 Con nuestra reputación de hoy solo nos llegan principiantes. Con más fama vendrán mejores estrellas.
-Y el botón rojo de arriba empieza la partida desde cero: no lo toques por nervios.
+El color del marco también dice la calidad. Y el botón rojo de arriba empieza la partida desde cero: no lo toques por nervios.
 Elige con el corazón, pero paga con la cabeza. #locutor: Doña Imelda #portrait: productora #layout: right
 -> END

@@ -5,7 +5,7 @@ Cada costo tiene su botón de pago. Al pagar, se descuenta del dinero y del tota
 Cada costo se paga una sola vez: después, su botón se queda apagado. Aquí no se paga dos veces lo mismo.
 Si pagas los dos, sumas una buena acción. Si no, al cerrar pierdes una, y también reputación.
 Y hoy solo tenemos un punto de reputación. Si lo perdemos, yo misma apago las cámaras. #locutor: Doña Imelda #portrait: productora #layout: right
-Si el episodio gana 6 puntos de rating o más, suben la reputación y el rating. Si gana menos, baja el rating. #locutor: Lupita #portrait: asistente #layout: left
-Cuando termines, pulsa «Cerrar el día»: los ingresos entran a la caja. Empieza el día 1 de verdad y, por la mañana, sonará el teléfono.
-Bien hecho, novato. Ahora vienen los diez días que cuentan. Que no me tiemble el rating. #locutor: Doña Imelda #portrait: productora #layout: right
+Si el episodio gana 6 puntos de rating o más, suben la reputación y el rating; si gana menos, baja el rating. Al pulsar «Cerrar el día», los ingresos entran a la caja. #locutor: Lupita #portrait: asistente #layout: left
+Cuando termines, cierra el resumen. Empieza el día 1 de verdad y, por la mañana, sonará el teléfono.
+Bien hecho. Ahora vienen los diez días que cuentan. Que no me tiemble el rating. #locutor: Doña Imelda #portrait: productora #layout: right
 -> END
