@@ -13,6 +13,7 @@
 #include "game/daycycle/PhaseChange.h"
 #include "game/production/AceptScene.h"
 #include "game/production/OnProductionSelect.h"
+#include "game/production/OptionTag.h"
 #include "game/production/ShowOptions.h"
 #include "game/scripting/FeelingsControl.h"
 
@@ -191,6 +192,37 @@ TEST_F(ProductionScene, KeptOptionsScoreAndTheCorruptionFlagFollowsThem) {
         EXPECT_FALSE(shown("AceptButton")) << c.what;
         EXPECT_TRUE(shown("SelectMusic")) << c.what;
     }
+}
+
+// The options lie on the selectors in random order, so the fifth and sixth selectors say nothing
+// about what is kept: a board whose corruption options lie among the first four shows it both ways.
+TEST_F(ProductionScene, TheCorruptionFlagIgnoresWhichSelectorsAreStillShown) {
+    auto dealCorruptionOntoTheFirstFour = [&] {
+        for (int day = 0; day < 200; ++day) {
+            openProduction(1, true);
+            if (shop->FinalListOrder[4] != 3 && shop->FinalListOrder[5] != 3) return true;
+        }
+        return false;
+    };
+
+    // Deleting the fifth and sixth selectors keeps both corruption options: corrupt, and each adds 10.
+    ASSERT_TRUE(dealCorruptionOntoTheFirstFour());
+    const double lastTwo = game::option::scoreOf(shop->FinalListOrder[4]) + game::option::scoreOf(shop->FinalListOrder[5]);
+    select->OnSelect(4);
+    select->OnSelect(5);
+    accept->AcceptProduction();
+    EXPECT_EQ(casting->successPercent, 50 + 50 - lastTwo);
+    EXPECT_TRUE(board->isCorrupted);
+
+    // Deleting both corruption options leaves the fifth and sixth selectors shown: clean.
+    ASSERT_TRUE(dealCorruptionOntoTheFirstFour());
+    select->OnSelect(selectorOf(3));
+    select->OnSelect(selectorOf(3));
+    accept->AcceptProduction();
+    EXPECT_TRUE(shown("Sel5"));
+    EXPECT_TRUE(shown("Sel6"));
+    EXPECT_EQ(casting->successPercent, 50 + 30);
+    EXPECT_FALSE(board->isCorrupted);
 }
 
 TEST_F(ProductionScene, TheThirdDeletionAcceptsOnce) {
