@@ -1,9 +1,9 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <nlohmann/json.hpp>
+#include <limits>
 
 #include "engine/Engine.h"
-#include "engine/core/TextPosition.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/WholeFile.h"
 #include "engine/registry/FieldCodec.h"
 #include "engine/registry/Registry.h"
@@ -12,14 +12,19 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = BoundedJson::Json;
 
 Value toValue(const Json& j) {
     switch (j.type()) {
     case Json::value_t::null: return {};
     case Json::value_t::boolean: return j.get<bool>();
     case Json::value_t::number_integer: return j.get<std::int64_t>();
-    case Json::value_t::number_unsigned: return std::int64_t(j.get<std::uint64_t>());
+    case Json::value_t::number_unsigned: {
+        const std::uint64_t n = j.get<std::uint64_t>();
+        if (n > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            throw FieldError("the integer " + std::to_string(n) + " is out of range");
+        return std::int64_t(n);
+    }
     case Json::value_t::number_float: return j.get<double>();
     case Json::value_t::string: return j.get<std::string>();
     case Json::value_t::array: {
@@ -71,7 +76,12 @@ public:
         if (auto* o = scene_.findIncludingHidden(path)) return *o;
         throw FieldError("no object " + path + " in the scene");
     }
-    void whenObjectsExist(std::function<void()> step) override { deferred_.push_back({here_, std::move(step)}); }
+    void whenObjectsExist(std::function<void()> step) override {
+        if (deferred_.size() >= SceneLoader::kMaxReferences)
+            throw FieldError("a scene holds at most " + std::to_string(SceneLoader::kMaxReferences) +
+                             " references to objects");
+        deferred_.push_back({here_, std::move(step)});
+    }
     Assets& assets() override { return scene_.engine().assets(); }
 
 private:
@@ -88,7 +98,15 @@ private:
         const std::string parentPath = &parent == &scene_.root() ? "" : parent.path() + "/";
         if (!j.is_object()) fail({parentPath.empty() ? "" : parent.path(), ""}, "an object must be a JSON object");
         if (!j.contains("name") || !j["name"].is_string()) fail({parentPath + "?", ""}, "every object needs a \"name\" string");
-        SceneObject& o = parent.addChild(j["name"].get<std::string>());
+        const std::string name = j["name"].get<std::string>();
+        // Paths join names with "/" and references add "#TYPE", so a name holding either could
+        // never be found; an empty one would make "A//B".
+        if (name.empty()) fail({parentPath + "?", ""}, "an object's name cannot be empty");
+        if (name.find_first_of("/#") != std::string::npos)
+            fail({parentPath + "?", ""}, "the name \"" + name + "\" cannot hold \"/\" or \"#\"");
+        if (++objects_ > SceneLoader::kMaxObjects)
+            fail({parentPath + name, ""}, "a scene holds at most " + std::to_string(SceneLoader::kMaxObjects) + " objects");
+        SceneObject& o = parent.addChild(name);
         here_ = {o.path(), ""};
         for (auto& [key, v] : j.items()) {
             if (key == "name") continue;
@@ -167,6 +185,7 @@ private:
     Scene& scene_;
     Place here_;
     std::vector<Deferred> deferred_;
+    std::size_t objects_ = 0;
 };
 
 } // namespace
@@ -186,9 +205,9 @@ std::unique_ptr<Scene> SceneLoader::fromText(const std::string& file, const std:
                                              const std::string& name, int buildIndex, Engine& engine) {
     Json root;
     try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw SceneError(file + ": JSON syntax error at " + lineAndColumn(text, e.byte));
+        root = BoundedJson::parse(text);
+    } catch (const JsonError& e) {
+        throw SceneError(file + ": " + e.what());
     }
     auto scene = std::make_unique<Scene>(name, buildIndex, engine);
     Builder(file, *scene).build(root);
