@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <compare>
+#include <set>
 #include <string>
 
 #include "platform/sdl/TextureCache.h"
@@ -24,6 +25,7 @@ struct LabelKey {
 };
 
 /// Label textures for one renderer: an unchanged label is rendered once and reused every frame.
+/// A text too long to render in a few milliseconds is cut with an ellipsis (LabelLimit).
 class LabelCache {
 public:
     using Entry = TextureCache<LabelKey>::Entry;
@@ -43,9 +45,13 @@ public:
     int renders() const { return renders_; }
 
 private:
+    /// The key's text, cut to what LabelLimit allows with an ellipsis (said once per text).
+    std::string drawnText(const LabelKey& key);
+
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     TextureCache<LabelKey> textures_;
+    std::set<std::size_t> cutReported_; // hashes of the texts whose cut was logged
     int renders_ = 0;
 };
 
