@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "app/Commands.h"
-#include "app/StoryCommand.h"
+#include "story/StoryCommand.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -19,8 +19,10 @@ public:
     const Frame& current() const { return threads_.back().frames.back(); }
     /// The running thread.
     Thread& thread() { return threads_.back(); }
+    const Thread& thread() const { return threads_.back(); }
     /// Frames of the running thread.
     std::vector<Frame>& frames() { return threads_.back().frames; }
+    const std::vector<Frame>& frames() const { return threads_.back().frames; }
     /// Pushes a frame that continues from the current pointer.
     void push(FrameType type, std::int32_t outputLength);
     /// True when the running thread has more than its base frame.

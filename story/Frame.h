@@ -31,6 +31,11 @@ struct Frame {
             if (t.name == name) return &t.value;
         return nullptr;
     }
+    const Value* temp(std::int32_t name) const {
+        for (const auto& t : temps)
+            if (t.name == name) return &t.value;
+        return nullptr;
+    }
 };
 
 /// A strand of flow with its own call stack; choices remember the thread they were made in.

@@ -26,7 +26,7 @@ const char* kindName(ValueKind k) {
 }
 
 [[noreturn]] void cannot(NativeOp op, ValueKind k) {
-    throw StoryError(std::string("cannot perform operation ") + NativeOps::name(op) + " on " + kindName(k));
+    throw StoryError("cannot perform operation " + std::string(nativeOpInfo(op).name) + " on " + kindName(k));
 }
 
 void promote(Value& v, ValueKind to, const Program& program) {
@@ -107,12 +107,12 @@ Value stringBinary(NativeOp op, const std::string& x, const std::string& y) {
 } // namespace
 
 Value NativeOps::apply(NativeOp op, Value* args, const Program& program) {
-    const int count = isUnary(op) ? 1 : 2;
+    const int count = nativeOpInfo(op).arity;
     ValueKind kind = ValueKind::Int;
     for (int i = 0; i < count; ++i) {
         ValueKind k = args[i].kind;
         if (k == ValueKind::Void)
-            throw StoryError(std::string("attempting to perform ") + name(op) +
+            throw StoryError("attempting to perform " + std::string(nativeOpInfo(op).name) +
                              " on a void value; did a function called here forget to return a value?");
         if (k == ValueKind::None || k == ValueKind::Tag) cannot(op, k);
         if (k > kind) kind = k;
@@ -136,36 +136,6 @@ Value NativeOps::apply(NativeOp op, Value* args, const Program& program) {
     default:
         cannot(op, kind);
     }
-}
-
-const char* NativeOps::name(NativeOp op) {
-    switch (op) {
-    case NativeOp::Add: return "+";
-    case NativeOp::Subtract: return "-";
-    case NativeOp::Multiply: return "*";
-    case NativeOp::Divide: return "/";
-    case NativeOp::Mod: return "%";
-    case NativeOp::Negate: return "_";
-    case NativeOp::Equal: return "==";
-    case NativeOp::Greater: return ">";
-    case NativeOp::Less: return "<";
-    case NativeOp::GreaterOrEqual: return ">=";
-    case NativeOp::LessOrEqual: return "<=";
-    case NativeOp::NotEqual: return "!=";
-    case NativeOp::Not: return "!";
-    case NativeOp::And: return "&&";
-    case NativeOp::Or: return "||";
-    case NativeOp::Min: return "MIN";
-    case NativeOp::Max: return "MAX";
-    case NativeOp::Pow: return "POW";
-    case NativeOp::Floor: return "FLOOR";
-    case NativeOp::Ceiling: return "CEILING";
-    case NativeOp::Int: return "INT";
-    case NativeOp::Float: return "FLOAT";
-    case NativeOp::Has: return "?";
-    case NativeOp::Hasnt: return "!?";
-    }
-    return "?";
 }
 
 } // namespace story

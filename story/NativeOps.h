@@ -14,8 +14,6 @@ class NativeOps {
 public:
     /// Applies op to args[0] (and args[1] for binary operators). Throws StoryError on a type error.
     static Value apply(NativeOp op, Value* args, const Program& program);
-    /// The operator's name as it appears in a compiled story, for messages.
-    static const char* name(NativeOp op);
 };
 
 } // namespace story

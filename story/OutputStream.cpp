@@ -1,6 +1,6 @@
 #include "story/OutputStream.h"
 
-#include "story/Program.h"
+#include "story/TextFlags.h"
 #include "story/StoryError.h"
 
 #include <algorithm>
@@ -12,12 +12,8 @@ constexpr char kNewline[] = "\n";
 
 bool isInline(char c) { return c == ' ' || c == '\t'; }
 
-std::uint8_t flagsOf(std::string_view s) {
-    if (s == "\n") return TextNewline;
-    for (char c : s)
-        if (!isInline(c)) return 0;
-    return TextInlineWhitespace;
-}
+// The flags an entry keeps: whether it is a line break or only inline whitespace.
+std::uint8_t entryFlags(std::uint8_t textFlags) { return textFlags & (TextNewline | TextInlineWhitespace); }
 
 bool isNewline(std::uint8_t flags) { return flags & TextNewline; }
 bool isNonWhitespace(std::uint8_t flags) { return !(flags & (TextNewline | TextInlineWhitespace)); }
@@ -50,7 +46,7 @@ TextPiece OutputStream::own(std::string_view text) {
 
 void OutputStream::pushText(TextPiece piece, std::uint8_t flags, std::vector<Frame>& frames) {
     if ((flags & TextNewline) || !(flags & TextHasEdgeNewline)) {
-        pushPart(piece, flags & (TextNewline | TextInlineWhitespace), frames);
+        pushPart(piece, entryFlags(flags), frames);
         return;
     }
     // Line breaks at the edges of a text become entries of their own, so glue and the
@@ -79,7 +75,7 @@ void OutputStream::pushText(TextPiece piece, std::uint8_t flags, std::vector<Fra
     if (headFirst != -1) {
         if (headFirst > 0) {
             TextPiece lead = sub(piece, 0, static_cast<std::size_t>(headFirst));
-            pushPart(lead, flagsOf(view(lead)), frames);
+            pushPart(lead, entryFlags(textFlagsOf(view(lead))), frames);
         }
         pushPart(newline, TextNewline, frames);
         innerStart = static_cast<std::size_t>(headLast + 1);
@@ -87,13 +83,13 @@ void OutputStream::pushText(TextPiece piece, std::uint8_t flags, std::vector<Fra
     if (tailLast != -1) innerEnd = static_cast<std::size_t>(tailFirst);
     if (innerEnd > innerStart) {
         TextPiece inner = sub(piece, innerStart, innerEnd);
-        pushPart(inner, flagsOf(view(inner)), frames);
+        pushPart(inner, entryFlags(textFlagsOf(view(inner))), frames);
     }
     if (tailLast != -1 && tailFirst > headLast) {
         pushPart(newline, TextNewline, frames);
         if (static_cast<std::size_t>(tailLast) < n - 1) {
             TextPiece trail = sub(piece, static_cast<std::size_t>(tailLast + 1), n);
-            pushPart(trail, flagsOf(view(trail)), frames);
+            pushPart(trail, entryFlags(textFlagsOf(view(trail))), frames);
         }
     }
 }

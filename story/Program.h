@@ -2,6 +2,7 @@
 
 #include "story/Op.h"
 #include "story/Pointer.h"
+#include "story/TextFlags.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,13 +17,6 @@ enum CountFlags : std::uint8_t {
     CountVisits = 1,
     CountTurns = 2,
     CountStartOnly = 4,
-};
-
-/// Bits describing a text string, worked out once at load so output needs no scanning.
-enum TextFlags : std::uint8_t {
-    TextInlineWhitespace = 1, ///< only spaces and tabs (or empty)
-    TextHasEdgeNewline = 2,   ///< a newline among its leading or trailing whitespace
-    TextNewline = 4,          ///< exactly "\n"
 };
 
 /// One container of the story tree. Its content is ops[0, size).
@@ -89,6 +83,7 @@ public:
     std::int32_t globalDeclarations() const { return globalDecl_; }
 
 private:
+    friend class ProgramLinker;
     friend class ProgramLoader;
 
     struct Span {

@@ -1,8 +1,8 @@
 #include "story/ProgramLoader.h"
 
+#include "story/CommandNames.h"
 #include "story/JsonReader.h"
-#include "story/NativeOp.h"
-#include "story/ShortNameTable.h"
+#include "story/ProgramLinker.h"
 #include "story/StoryError.h"
 #include "story/TextIndex.h"
 
@@ -18,181 +18,14 @@ namespace story {
 namespace {
 
 using Json = JsonReader::Type;
+using Key = CommandNames::Key;
+using PathUse = ProgramLinker::PathUse;
 
 constexpr std::int64_t kFormatVersion = 21;
 // Ops are handed out in blocks of this many; a container bigger than that gets a block of its own.
 constexpr std::size_t kOpBlock = 16 * 1024;
 
-struct CommandName {
-    std::string_view text;
-    OpCode code;
-};
-
-constexpr CommandName kCommands[] = {
-    {"ev", OpCode::EvalStart},        {"out", OpCode::EvalOutput},         {"/ev", OpCode::EvalEnd},
-    {"du", OpCode::Duplicate},        {"pop", OpCode::PopEvaluatedValue},  {"~ret", OpCode::PopFunction},
-    {"->->", OpCode::PopTunnel},      {"str", OpCode::BeginString},        {"/str", OpCode::EndString},
-    {"nop", OpCode::NoOp},            {"choiceCnt", OpCode::ChoiceCount},  {"turn", OpCode::Turns},
-    {"turns", OpCode::TurnsSince},    {"readc", OpCode::ReadCount},        {"rnd", OpCode::Random},
-    {"srnd", OpCode::SeedRandom},     {"visit", OpCode::VisitIndex},       {"seq", OpCode::SequenceShuffleIndex},
-    {"thread", OpCode::StartThread},  {"done", OpCode::Done},              {"end", OpCode::End},
-    {"#", OpCode::BeginTag},          {"/#", OpCode::EndTag},              {"<>", OpCode::Glue},
-    {"void", OpCode::Void},
-};
-
-struct NativeName {
-    std::string_view text;
-    NativeOp op;
-};
-
-constexpr NativeName kNatives[] = {
-    {"+", NativeOp::Add},      {"-", NativeOp::Subtract},      {"*", NativeOp::Multiply},
-    {"/", NativeOp::Divide},   {"%", NativeOp::Mod},           {"_", NativeOp::Negate},
-    {"==", NativeOp::Equal},   {">", NativeOp::Greater},       {"<", NativeOp::Less},
-    {">=", NativeOp::GreaterOrEqual}, {"<=", NativeOp::LessOrEqual}, {"!=", NativeOp::NotEqual},
-    {"!", NativeOp::Not},      {"&&", NativeOp::And},          {"||", NativeOp::Or},
-    {"MIN", NativeOp::Min},    {"MAX", NativeOp::Max},         {"POW", NativeOp::Pow},
-    {"FLOOR", NativeOp::Floor}, {"CEILING", NativeOp::Ceiling}, {"INT", NativeOp::Int},
-    {"FLOAT", NativeOp::Float}, {"?", NativeOp::Has},          {"!?", NativeOp::Hasnt},
-};
-
-constexpr std::string_view kListCommands[] = {"listInt", "range", "lrnd", "L^", "LIST_MIN", "LIST_MAX",
-                                              "LIST_ALL", "LIST_COUNT", "LIST_VALUE", "LIST_INVERT",
-                                              "LIST_RANGE", "LIST_RANDOM"};
-
-// What a key of a content object says.
-enum class Key : std::uint8_t {
-    // Keys that make the object one command; their value is a string.
-    Divert, FunctionCall, TunnelCall, DivertTarget, VariablePointer, Choice,
-    VariableReference, ReadCount, GlobalAssignment, TempAssignment, LegacyTag,
-    // Modifiers of a command.
-    Conditional, VariableDivert, Reassignment, ChoiceFlags, ContextIndex,
-    // What the closing object of a container holds.
-    CountFlags, Name,
-    // Refused constructs.
-    External, ListValue,
-    // Anything else names a child container.
-    Other,
-};
-
-constexpr bool isCommand(Key k) { return k <= Key::LegacyTag; }
-
-Key keyOf(std::string_view key) {
-    static const ShortNameTable<Key> keys = [] {
-        ShortNameTable<Key> t;
-        const std::pair<std::string_view, Key> names[] = {
-            {"->", Key::Divert}, {"f()", Key::FunctionCall}, {"->t->", Key::TunnelCall}, {"^->", Key::DivertTarget},
-            {"^var", Key::VariablePointer}, {"*", Key::Choice}, {"VAR?", Key::VariableReference}, {"CNT?", Key::ReadCount},
-            {"VAR=", Key::GlobalAssignment}, {"temp=", Key::TempAssignment}, {"#", Key::LegacyTag},
-            {"c", Key::Conditional}, {"var", Key::VariableDivert}, {"re", Key::Reassignment}, {"flg", Key::ChoiceFlags},
-            {"ci", Key::ContextIndex}, {"#f", Key::CountFlags}, {"#n", Key::Name}, {"x()", Key::External},
-            {"list", Key::ListValue}};
-        for (const auto& [name, k] : names) t.add(name, k);
-        return t;
-    }();
-    return keys.find(key).value_or(Key::Other);
-}
-
 [[noreturn]] void fail(const std::string& message) { throw StoryError(message); }
-
-std::string quoted(std::string_view s) {
-    std::string out = "'";
-    out.append(s.substr(0, 80));
-    if (s.size() > 80) out += "...";
-    out += "'";
-    return out;
-}
-
-// Every plain string of a container that is not text: commands, operators and the refused
-// LIST operations. Looked up once per string of the story, so by packed name where it fits.
-struct StringCommands {
-    ShortNameTable<Op> shortOps;
-    std::unordered_map<std::string_view, Op> longOps;
-    std::unordered_map<std::string_view, bool> lists;
-
-    void add(std::string_view name, Op op) {
-        if (ShortNameTable<Op>::pack(name) != 0) shortOps.add(name, op);
-        else longOps.emplace(name, op);
-    }
-
-    StringCommands() {
-        for (const auto& c : kCommands) add(c.text, Op{c.code, 0, 0, 0});
-        for (const auto& n : kNatives) add(n.text, Op{OpCode::Native, 0, static_cast<std::int32_t>(n.op), 0});
-        for (auto l : kListCommands) lists.emplace(l, true);
-    }
-};
-
-const StringCommands& stringCommands() {
-    static const StringCommands table;
-    return table;
-}
-
-std::uint8_t textFlagsOf(std::string_view s) {
-    std::uint8_t flags = 0;
-    if (s == "\n") flags |= TextNewline;
-    bool inlineOnly = true;
-    for (char c : s) {
-        if (c != ' ' && c != '\t') {
-            inlineOnly = false;
-            break;
-        }
-    }
-    if (inlineOnly) flags |= TextInlineWhitespace;
-    for (std::size_t i = 0; i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n'); ++i)
-        if (s[i] == '\n') flags |= TextHasEdgeNewline;
-    for (std::size_t i = s.size(); i > 0 && (s[i - 1] == ' ' || s[i - 1] == '\t' || s[i - 1] == '\n'); --i)
-        if (s[i - 1] == '\n') flags |= TextHasEdgeNewline;
-    return flags;
-}
-
-// Shuffles are seeded from the sum of the UTF-16 units of the container's path, so names
-// outside ASCII have to be counted the way a UTF-16 string would hold them.
-std::uint32_t utf16UnitSum(std::string_view s) {
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::uint32_t cp = c;
-        std::size_t len = 1;
-        if (c >= 0xF0) {
-            len = 4;
-            cp = c & 0x07u;
-        } else if (c >= 0xE0) {
-            len = 3;
-            cp = c & 0x0Fu;
-        } else if (c >= 0xC0) {
-            len = 2;
-            cp = c & 0x1Fu;
-        }
-        if (i + len > s.size()) len = s.size() - i;
-        for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            sum += 0xD800u + (cp >> 10);
-            sum += 0xDC00u + (cp & 0x3FFu);
-        } else {
-            sum += cp;
-        }
-        i += len;
-    }
-    return sum;
-}
-
-enum class PathUse : std::uint8_t { Divert, Choice, DivertTarget, ReadCount };
-
-struct PendingPath {
-    std::int32_t container;
-    std::int32_t local;
-    std::int32_t path;
-    PathUse use;
-};
-
-struct Resolved {
-    bool found = false;
-    std::int32_t lookedIn = -1;   // container the last component was looked up in
-    std::int32_t container = -1;  // the object found, when it is a container
-    bool lastIsIndex = false;
-    std::int32_t index = -1;
-};
 
 } // namespace
 
@@ -200,13 +33,10 @@ struct ProgramLoader::State {
     Program& program;
     JsonReader& json;
     TextIndex stringIds;
+    ProgramLinker linker;
     std::unordered_map<std::int32_t, std::int32_t> nameOfString;   // string id -> name id
-    std::unordered_map<std::uint64_t, std::int32_t> namedChildren;  // (parent, name string) -> container
     std::unordered_map<std::uint64_t, std::int32_t> numberIds;      // bits of a double -> number id
-    std::vector<std::int32_t> containerName;  // string id of each container's name, or -1
-    std::vector<PendingPath> pending;
     std::deque<std::vector<Op>> scratch;      // ops of the containers being read, one list per depth (a deque keeps them in place)
-    std::vector<std::int32_t> globalNames;    // name ids assigned with VAR=
     std::size_t depth = 0;
     Op* openBlock = nullptr;                  // the block small containers are placed in
     std::size_t blockUsed = 0;                // ops taken from it
@@ -215,7 +45,7 @@ struct ProgramLoader::State {
     std::string commandValue;                 // scratch for the value of a command key
 
     State(Program& p, JsonReader& reader)
-        : program(p), json(reader), stringIds(p) {}
+        : program(p), json(reader), stringIds(p), linker(p, stringIds) {}
 
     std::int32_t intern(std::string_view s) {
         const std::uint64_t hash = TextIndex::hashOf(s);
@@ -265,25 +95,12 @@ struct ProgramLoader::State {
         return place;
     }
 
-    static std::uint64_t childKey(std::int32_t parent, std::int32_t nameString) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(parent)) << 32) |
-               static_cast<std::uint32_t>(nameString);
-    }
-
-    Op& opAt(std::int32_t container, std::int32_t index) {
-        return program.containers_[static_cast<std::size_t>(container)].ops[index];
-    }
-
     void readStory();
     std::int32_t readContainer(std::int32_t parent, std::int32_t indexInParent, std::int32_t name);
     void readObject(std::int32_t self, std::vector<Op>& ops, bool& isTerminator, std::int32_t& ownName);
     Op readString(std::string_view s);
     Op readNumber();
     std::int64_t readWholeNumber(std::string_view what);
-    void resolveAll();
-    Resolved resolve(std::string_view path, std::int32_t from);
-    void computePathHashes();
-    void assignGlobals();
 };
 
 std::unique_ptr<Program> ProgramLoader::load(JsonReader& reader) {
@@ -322,9 +139,7 @@ void ProgramLoader::State::readStory() {
     json.finish();
     if (!sawVersion) fail("no inkVersion: not a compiled ink story");
     if (!sawRoot) fail("no root container: not a compiled ink story");
-    computePathHashes();
-    assignGlobals();
-    resolveAll();
+    linker.link();
 }
 
 std::int64_t ProgramLoader::State::readWholeNumber(std::string_view what) {
@@ -340,7 +155,7 @@ std::int32_t ProgramLoader::State::readContainer(std::int32_t parent, std::int32
     program.containers_.push_back({});
     program.containers_.back().parent = parent;
     program.containers_.back().indexInParent = indexInParent;
-    containerName.push_back(name);
+    linker.addContainer(name);
 
     if (scratch.size() <= depth) scratch.emplace_back();
     ++depth;
@@ -390,8 +205,7 @@ std::int32_t ProgramLoader::State::readContainer(std::int32_t parent, std::int32
     --depth;
 
     if (ownName >= 0) {
-        containerName[static_cast<std::size_t>(self)] = ownName;
-        if (parent >= 0) namedChildren.emplace(childKey(parent, ownName), self);
+        linker.nameContainer(self, parent, ownName);
     }
     return self;
 }
@@ -410,8 +224,8 @@ void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, b
 
     json.beginObject();
     while (json.nextKey(key)) {
-        const Key k = keyOf(key);
-        if (isCommand(k)) {
+        const Key k = CommandNames::keyOf(key);
+        if (CommandNames::isCommand(k)) {
             if (command) fail("an object holds two commands: " + quoted(commandKey) + " and " + quoted(key));
             command = k;
             commandKey = key;
@@ -453,8 +267,7 @@ void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, b
             sawNamed = true;
             const std::int32_t nameId = intern(key);
             const std::int32_t child = readContainer(self, -1, nameId);
-            auto [it, added] = namedChildren.emplace(childKey(self, nameId), child);
-            if (!added && it->second != child) fail("two containers in one place are named " + quoted(program.text(nameId)));
+            if (linker.placeNamedChild(self, nameId, child) != child) fail("two containers in one place are named " + quoted(program.text(nameId)));
         }
         }
     }
@@ -480,7 +293,7 @@ void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, b
             op.a = internName(commandValue);
             op.b = -1;
         } else {
-            pending.push_back({self, local, intern(commandValue), PathUse::Divert});
+            linker.addPath(self, local, intern(commandValue), PathUse::Divert);
         }
         break;
     case Key::DivertTarget: {
@@ -488,7 +301,7 @@ void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, b
         op.code = OpCode::DivertTargetValue;
         op.a = static_cast<std::int32_t>(program.divertTargets_.size());
         program.divertTargets_.push_back({{}, -1, path});
-        pending.push_back({self, local, path, PathUse::DivertTarget});
+        linker.addPath(self, local, path, PathUse::DivertTarget);
         break;
     }
     case Key::VariablePointer:
@@ -502,7 +315,7 @@ void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, b
         op.flags = static_cast<std::uint8_t>(choiceFlags & 31);
         op.a = static_cast<std::int32_t>(program.choicePoints_.size());
         program.choicePoints_.push_back({});
-        pending.push_back({self, local, intern(commandValue), PathUse::Choice});
+        linker.addPath(self, local, intern(commandValue), PathUse::Choice);
         break;
     case Key::VariableReference:
         op.code = OpCode::VariableReference;
@@ -511,7 +324,7 @@ void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, b
         break;
     case Key::ReadCount:
         op.code = OpCode::ReadCountReference;
-        pending.push_back({self, local, intern(commandValue), PathUse::ReadCount});
+        linker.addPath(self, local, intern(commandValue), PathUse::ReadCount);
         break;
     case Key::GlobalAssignment:
     case Key::TempAssignment:
@@ -522,7 +335,7 @@ void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, b
         if (*command == Key::GlobalAssignment) {
             op.flags |= AssignGlobalDeclaration;
             // Only a declaration makes a global; a reassignment sets whatever the name means then.
-            if (!reassign) globalNames.push_back(op.a);
+            if (!reassign) linker.addGlobal(op.a);
         }
         break;
     default:  // the older encoding of a tag
@@ -545,10 +358,8 @@ Op ProgramLoader::State::readString(std::string_view s) {
         op.a = intern(s);
         return op;
     }
-    const StringCommands& table = stringCommands();
-    if (auto op = table.shortOps.find(s)) return *op;
-    if (auto it = table.longOps.find(s); it != table.longOps.end()) return it->second;
-    if (table.lists.count(s)) fail("the story uses the LIST operation " + quoted(s) + ", which this runtime does not support");
+    if (auto command = CommandNames::commandOf(s)) return *command;
+    if (CommandNames::isListOperation(s)) fail("the story uses the LIST operation " + quoted(s) + ", which this runtime does not support");
     fail("unknown command " + quoted(s));
 }
 
@@ -564,159 +375,6 @@ Op ProgramLoader::State::readNumber() {
     op.code = (raw.find('.') == std::string_view::npos && whole) ? OpCode::IntValue : OpCode::FloatValue;
     op.a = internNumber(value);
     return op;
-}
-
-void ProgramLoader::State::computePathHashes() {
-    // Parents always get smaller ids than their children, so one forward pass sees each parent first.
-    auto& cs = program.containers_;
-    for (std::size_t id = 1; id < cs.size(); ++id) {
-        ContainerInfo& c = cs[id];
-        const ContainerInfo& p = cs[static_cast<std::size_t>(c.parent)];
-        std::uint32_t component;
-        std::int32_t nm = containerName[id];
-        if (nm >= 0) {
-            component = utf16UnitSum(program.text(nm));
-        } else {
-            component = utf16UnitSum(std::to_string(c.indexInParent));
-        }
-        c.pathHash = p.pathHash + component + (c.parent == Program::root ? 0u : static_cast<std::uint32_t>('.'));
-    }
-    const std::string_view globals = "global decl";
-    const std::int32_t name = stringIds.find(globals, TextIndex::hashOf(globals));
-    if (name < 0) return;
-    auto it = namedChildren.find(childKey(Program::root, name));
-    if (it != namedChildren.end()) program.globalDecl_ = it->second;
-}
-
-void ProgramLoader::State::assignGlobals() {
-    std::vector<std::int32_t> slotOfName(program.names_.size(), -1);
-    for (auto nameId : globalNames) {
-        auto& slot = slotOfName[static_cast<std::size_t>(nameId)];
-        if (slot < 0) slot = program.globalCount_++;
-    }
-    for (const ContainerInfo& c : program.containers_) {
-        for (std::uint32_t i = 0; i < c.size; ++i) {
-            Op& op = c.ops[i];
-            const bool named = op.code == OpCode::VariableReference || op.code == OpCode::VariableAssignment ||
-                               (op.code == OpCode::Divert && (op.flags & DivertVariableTarget));
-            if (!named) continue;
-            std::int32_t slot = slotOfName[static_cast<std::size_t>(op.a)];
-            // A fresh temp declaration always makes a temp, even with a global's name.
-            if (op.code == OpCode::VariableAssignment && (op.flags & AssignNewDeclaration) &&
-                !(op.flags & AssignGlobalDeclaration))
-                slot = -1;
-            op.b = slot;
-        }
-    }
-    program.globalSlotOfName_ = std::move(slotOfName);
-}
-
-Resolved ProgramLoader::State::resolve(std::string_view path, std::int32_t from) {
-    Resolved r;
-    std::int32_t current = Program::root;
-    if (!path.empty() && path[0] == '.') {
-        // Relative paths start at the object that holds them; for an item inside a container the
-        // leading "^" names that container itself.
-        path.remove_prefix(1);
-        current = from;
-        auto dot = path.find('.');
-        std::string_view head = path.substr(0, dot);
-        if (head != "^") return r;
-        path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-        if (path.empty()) {
-            r.found = true;
-            r.container = current;
-            return r;
-        }
-    }
-    if (path.empty()) return r;
-    while (true) {
-        auto dot = path.find('.');
-        std::string_view comp = path.substr(0, dot);
-        bool last = dot == std::string_view::npos;
-        if (current < 0) return r;
-        const ContainerInfo& c = program.containers_[static_cast<std::size_t>(current)];
-        r.lookedIn = current;
-        r.lastIsIndex = false;
-        std::int32_t next = -1;
-        bool isContainer = false;
-        if (comp == "^") {
-            next = c.parent;
-            isContainer = next >= 0;
-        } else if (!comp.empty() && comp.find_first_not_of("0123456789") == std::string_view::npos) {
-            std::int64_t idx = 0;
-            auto [e, ec] = std::from_chars(comp.data(), comp.data() + comp.size(), idx);
-            if (ec != std::errc() || idx >= static_cast<std::int64_t>(c.size)) return r;
-            const Op& op = c.ops[idx];
-            r.lastIsIndex = true;
-            r.index = static_cast<std::int32_t>(idx);
-            if (op.code == OpCode::Container) {
-                next = op.a;
-                isContainer = true;
-            } else {
-                isContainer = false;
-                next = -2;  // a plain item: fine only as the last component
-            }
-        } else {
-            const std::int32_t name = stringIds.find(comp, TextIndex::hashOf(comp));
-            if (name < 0) return r;
-            auto cit = namedChildren.find(childKey(current, name));
-            if (cit == namedChildren.end()) return r;
-            next = cit->second;
-            isContainer = true;
-        }
-        if (next == -1) return r;
-        if (last) {
-            r.found = true;
-            r.container = isContainer ? next : -1;
-            return r;
-        }
-        if (!isContainer) return r;
-        current = next;
-        path = path.substr(dot + 1);
-    }
-}
-
-void ProgramLoader::State::resolveAll() {
-    for (const PendingPath& p : pending) {
-        Op& op = opAt(p.container, p.local);
-        std::string_view path = program.text(p.path);
-        Resolved r = resolve(path, p.container);
-        if (!r.found) fail("the path " + quoted(path) + " leads nowhere");
-        // An index names a place inside a container; a name names a container, which flow enters at its start.
-        Pointer start;
-        if (r.lastIsIndex) {
-            start = {r.lookedIn, r.index};
-        } else if (r.container >= 0) {
-            start = {r.container, 0};
-        } else {
-            fail("the path " + quoted(path) + " does not lead to a container");
-        }
-        switch (p.use) {
-        case PathUse::Divert:
-            op.a = start.container;
-            op.b = start.index;
-            break;
-        case PathUse::Choice: {
-            ChoicePointInfo& choice = program.choicePoints_[static_cast<std::size_t>(op.a)];
-            choice.target = start;
-            choice.onceContainer = r.container;
-            if ((op.flags & ChoiceOnceOnly) && r.container < 0)
-                fail("the once-only choice target " + quoted(path) + " is not a container");
-            break;
-        }
-        case PathUse::DivertTarget: {
-            DivertTarget& t = program.divertTargets_[static_cast<std::size_t>(op.a)];
-            t.pointer = r.lastIsIndex ? start : Pointer{r.container, -1};
-            t.countContainer = r.container;
-            break;
-        }
-        case PathUse::ReadCount:
-            if (r.container < 0) fail("the read count path " + quoted(path) + " is not a container");
-            op.a = r.container;
-            break;
-        }
-    }
 }
 
 } // namespace story

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace story {
 
@@ -11,5 +12,8 @@ public:
     /// Creates the error with a message meant for a log line.
     explicit StoryError(const std::string& message);
 };
+
+/// s in single quotes for a message, cut short when long: a story's text may be huge.
+std::string quoted(std::string_view s);
 
 } // namespace story

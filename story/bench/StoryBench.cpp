@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     std::printf("lines %ld\n", best.lines);
     std::printf("choices %ld\n", best.choices);
     std::printf("tags %ld\n", best.tags);
-    std::printf("lines_per_second %.0f\n", best.lines / (best.playMs / 1000.0));
+    std::printf("lines_per_second %.0f\n", static_cast<double>(best.lines) / (best.playMs / 1000.0));
     std::printf("peak_kb %ld\n", usage.ru_maxrss);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StoryJson.h"
-#include "app/StoryCommand.h"
+#include "story/StoryCommand.h"
 
 #include <unistd.h>
 

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MalformedNumber", storyWith(R"("ev",-,"/ev","end",null)"), "a digit is missing"},
         Refusal{"NestedTooDeeply", R"({"inkVersion":21,"root":)" + std::string(2000, '[') + "null" + std::string(2000, ']') + "}",
                 "nest too deeply"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Refusal>& refusal) { return std::string(refusal.param.name); });
 
 std::string firstLine(const std::string& json) {
     story::Story s(json);

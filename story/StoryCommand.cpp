@@ -1,4 +1,4 @@
-#include "app/StoryCommand.h"
+#include "story/StoryCommand.h"
 
 #include "story/Story.h"
 #include "story/StoryError.h"

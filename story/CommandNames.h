@@ -1,0 +1,40 @@
+#pragma once
+
+#include "story/Op.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace story {
+
+/// The names a compiled story's JSON gives what it does: the plain strings of a container
+/// that are commands or operators, and the keys of its content objects.
+class CommandNames {
+public:
+    /// What a key of a content object says.
+    enum class Key : std::uint8_t {
+        // Keys that make the object one command; their value is a string.
+        Divert, FunctionCall, TunnelCall, DivertTarget, VariablePointer, Choice,
+        VariableReference, ReadCount, GlobalAssignment, TempAssignment, LegacyTag,
+        // Modifiers of a command.
+        Conditional, VariableDivert, Reassignment, ChoiceFlags, ContextIndex,
+        // What the closing object of a container holds.
+        CountFlags, Name,
+        // Refused constructs.
+        External, ListValue,
+        // Anything else names a child container.
+        Other,
+    };
+
+    /// True for the keys that make an object one command.
+    static constexpr bool isCommand(Key k) { return k <= Key::LegacyTag; }
+    /// What this object key says; Other for the name of a child container.
+    static Key keyOf(std::string_view key);
+    /// The op a plain string of a container stands for, when it is a command or an operator.
+    static std::optional<Op> commandOf(std::string_view s);
+    /// True for the names of the LIST operations, which this runtime refuses.
+    static bool isListOperation(std::string_view s);
+};
+
+} // namespace story

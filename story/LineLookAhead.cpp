@@ -1,0 +1,77 @@
+#include "story/LineLookAhead.h"
+
+#include <limits>
+#include <utility>
+
+namespace story {
+namespace {
+
+constexpr std::uint64_t kNotChecked = std::numeric_limits<std::uint64_t>::max();
+
+} // namespace
+
+void LineLookAhead::begin(PlayState& live, StoryMemory& memory) {
+    kept_ = live;
+    memory.beginJournal();
+    active_ = true;
+    live.output.text(lineText_);
+    lineTags_ = live.output.tagCount();
+    live.output.mark();
+    checkedVersion_ = live.output.version();
+    checkedChange_ = Change::None;
+}
+
+void LineLookAhead::restore(PlayState& live, StoryMemory& memory) {
+    std::swap(live.callStack, kept_.callStack);
+    std::swap(live.evaluation, kept_.evaluation);
+    std::swap(live.output, kept_.output);
+    std::swap(live.pending, kept_.pending);
+    live.registers = kept_.registers;
+    memory.rollback();
+    active_ = false;
+    lineRestored_ = true;
+    checkedVersion_ = kNotChecked;
+}
+
+void LineLookAhead::discard(StoryMemory& memory) {
+    memory.commit();
+    active_ = false;
+    checkedVersion_ = kNotChecked;
+}
+
+LineLookAhead::Change LineLookAhead::change(const OutputStream& output) {
+    if (output.version() == checkedVersion_) return checkedChange_;
+    // Mostly the line so far is untouched and words were only added after it: the answer then
+    // follows from the new entries alone, without rebuilding the whole line on every step.
+    const OutputStream::Tail tail = output.sinceMark();
+    if (tail.intact) {
+        checkedVersion_ = output.version();
+        checkedChange_ = tail.visibleText || tail.tags > 0 ? Change::Extended : Change::None;
+        return checkedChange_;
+    }
+    output.text(scratch_);
+    const std::size_t tags = output.tagCount();
+    const std::string& prev = lineText_;
+    const std::string& curr = scratch_;
+    Change found = Change::None;
+    const bool newlineStillThere = curr.size() >= prev.size() && !prev.empty() && curr[prev.size() - 1] == '\n';
+    if (tags == lineTags_ && prev.size() == curr.size() && newlineStillThere) {
+        found = Change::None;
+    } else if (!newlineStillThere) {
+        found = Change::NewlineRemoved;
+    } else if (tags > lineTags_) {
+        found = Change::Extended;
+    } else {
+        for (std::size_t i = prev.size(); i < curr.size(); ++i) {
+            if (curr[i] != ' ' && curr[i] != '\t') {
+                found = Change::Extended;
+                break;
+            }
+        }
+    }
+    checkedVersion_ = output.version();
+    checkedChange_ = found;
+    return found;
+}
+
+} // namespace story
