@@ -1,11 +1,21 @@
-# The two commands of the README. Each one installs what is missing first.
-.PHONY: play test setup build clean
+# The commands of the README. Each one installs what is missing first.
+.PHONY: play test setup build package install clean
+
+# Where `make install` puts the game; PREFIX=~/.local installs it for one user without root.
+PREFIX ?= /usr/local
 
 play: build
 	./build/app/novela
 
 test: build
 	ctest --preset default
+
+# build/novela_<version>_<arch>.deb, for `apt install ./build/novela_*.deb`.
+package: build
+	@cmake --build --preset default --target package
+
+install: build
+	cmake --install build --prefix $(PREFIX)
 
 setup:
 	@scripts/setup

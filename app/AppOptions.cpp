@@ -3,11 +3,16 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/ContentFolder.h"
+
 #include "engine/core/DataFolder.h"
 #include "engine/core/Random.h"
 
 #ifndef NOVELA_DEFAULT_CONTENT_DIR
 #define NOVELA_DEFAULT_CONTENT_DIR "content"
+#endif
+#ifndef NOVELA_CONTENT_FROM_EXECUTABLE
+#define NOVELA_CONTENT_FROM_EXECUTABLE "../share/novela/content"
 #endif
 
 const char* const kUsage =
@@ -17,7 +22,8 @@ const char* const kUsage =
     "                                          play a compiled story in the terminal\n"
     "options:\n"
     "  --scene NAME        start in the scene NAME of the build list\n"
-    "  --data-dir DIR      keep saves and the log in DIR (also NOVELA_DATA_DIR)\n"
+    "  --data-dir DIR      keep saves and the log in DIR (also NOVELA_DATA_DIR); a scenario run makes\n"
+    "                      an empty folder for each file in DIR instead\n"
     "  --content DIR       read scenes, stories and pictures from DIR (also NOVELA_CONTENT_DIR)\n"
     "  --seed N            fix every random source, so a run can be replayed\n"
     "  --frames N          run N frames and exit\n"
@@ -97,7 +103,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
 std::string AppOptions::resolvedContentDir() const {
     if (!contentDir.empty()) return contentDir;
     if (const char* env = std::getenv("NOVELA_CONTENT_DIR"); env && *env) return env;
-    return NOVELA_DEFAULT_CONTENT_DIR;
+    return ContentFolder::find(ContentFolder::executableDir(), NOVELA_CONTENT_FROM_EXECUTABLE,
+                               NOVELA_DEFAULT_CONTENT_DIR);
 }
 
 void AppOptions::applyToProcess() const {

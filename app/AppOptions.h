@@ -18,7 +18,8 @@ struct AppOptions {
 
     /// Parses the words after the command; on a bad word returns nothing and sets `error`.
     static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
-    /// The content folder in force: --content, NOVELA_CONTENT_DIR, else the one beside the build.
+    /// The content folder in force: --content, NOVELA_CONTENT_DIR, else the installed one beside the
+    /// executable, else the source tree's.
     std::string resolvedContentDir() const;
     /// Applies --seed and --data-dir to the process.
     void applyToProcess() const;

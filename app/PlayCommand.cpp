@@ -62,7 +62,7 @@ int play(const AppOptions& options) {
     }
     if (const char* shot = std::getenv("NOVELA_TEST_SCREENSHOT"); shot && *shot) window.setScreenshotKey(shot);
     engine::Log::info("Window open: renderer " + window.rendererName() + ", scene " + engine.sceneName(index) +
-                      ", data in " + engine::DataFolder::path());
+                      ", data in " + engine::DataFolder::path() + ", content from " + engine.contentDir());
 
     const bool counted = options.frames > 0;
     int framesLeft = options.frames;

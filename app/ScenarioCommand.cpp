@@ -24,6 +24,8 @@ int runScenarioCommand(const std::vector<std::string>& args) {
     headless::ScenarioOptions scenario;
     scenario.contentDir = options->resolvedContentDir();
     scenario.seed = options->seed;
+    // Each file gets an empty data folder of its own, inside the one named, if any.
+    scenario.dataParent = options->dataDir;
     // Screenshots draw with SDL's software renderer on a surface of their own, so they need no
     // display and look the same with or without the watch window.
     scenario.screenshot = sdlfront::writeScreenshot;

@@ -1,8 +1,8 @@
 // Llamada de un televidente furioso.
-¿Es usted el responsable de esa novela? ¡Exijo hablar con el responsable! #locutor: Don Ramiro #portrait: fan_enojado #layout: left
+¿Ahí es donde hacen esa novela? ¡Exijo hablar con quien la produce! #locutor: Don Ramiro #portrait: fan_enojado_senor #layout: left
 Llevo treinta años viendo novelas y jamás había visto semejante descaro.
 ¡El galán tuvo amnesia tres veces en una semana! ¡Tres! Ni mi suegra olvida tanto.
-Y la villana sigue viva. ¡Yo la vi caer de un helicóptero a un volcán, señor!
+Y la villana sigue viva. ¡Yo la vi caer de un helicóptero a un volcán, con estos ojos!
 * [Es un giro dramático.]
     ¿Giro? ¡El que dio un giro fue mi sillón! Me caí del puro coraje.
 * [Lo vamos a revisar.]

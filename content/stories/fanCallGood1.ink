@@ -1,10 +1,10 @@
 // Llamada de una fan feliz.
-¿Bueno? ¿Es la oficina de «Lágrimas de Terciopelo»? ¡Ay, qué emoción, me contestaron! #locutor: Doña Cuca #portrait: fan #layout: left
+¿Bueno? ¿Es la oficina de «Lágrimas de Terciopelo»? ¡Ay, qué emoción, me contestaron! #locutor: Doña Cuca #portrait: dona_cuca #layout: left
 Habla Doña Cuca, su fan número uno. Bueno, la número dos: mi gato Bigotes se sienta más cerca de la tele.
 ¡Anoche lloré tanto que se me corrió el rímel hasta las rodillas!
 Y cuando el galán dijo «Te amo, pero soy tu primo lejano»... ¡me desmayé en el sofá!
 * [¡Gracias, Doña Cuca!]
-    ¡Gracias a ustedes, mijo! Bigotes y yo no nos perdemos ni un capítulo. Ni los comerciales.
+    ¡Gracias a ustedes, corazón! Bigotes y yo no nos perdemos ni un capítulo. Ni los comerciales.
 * [¿Y qué opina Bigotes?]
     Bigotes maúlla en las escenas de besos. Es un romántico, como su dueña.
 - Bueno, ya cuelgo, que se me quema el arroz. ¡Sigan así, que esa novela me da vida! ¡Besitos!

@@ -1,5 +1,5 @@
 // Historia mínima para probar las herramientas de historias.
-Hola, bienvenida al estudio. #locutor: Lupita #portrait: asistente #layout: left
+Hola, te damos la bienvenida al estudio. #locutor: Lupita #portrait: asistente #layout: left
 Hoy grabamos el primer episodio.
 * [Empezar ya]
   ¡Perfecto, a trabajar! #locutor: Lupita

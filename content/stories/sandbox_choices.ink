@@ -4,4 +4,4 @@
   Beso ensayado. Nadie se rió. Casi nadie. #locutor: Lupita #portrait: asistente #layout: left
 * [Con la escena del desmayo]
   Desmayo perfecto. El cojín salvó la toma. #locutor: Lupita #portrait: asistente #layout: left
-- Y ahora, ¡a grabar! #locutor: Doña Imelda
+- Y ahora, ¡a grabar! #locutor: Doña Imelda #portrait: productora #layout: right

@@ -2,7 +2,8 @@
 ¡Hora del casting! Primero, el galán: hay tres actores en pantalla. Toca el que quieras. #locutor: Lupita #portrait: asistente #layout: left
 Después aparecen tres actrices. Eliges una y el casting queda cerrado.
 Cada tarjeta muestra el nombre, la calidad (Quality) y cinco palabras que describen al actor.
-Esas palabras dicen para qué género sirve. Para romance busca Charming, Seductive, Flirty, Confident o Sweet.
+Tres o más de esas cinco palabras dicen su género; una o dos sueltas no cuentan.
+Para romance, busca a quien tenga al menos tres de estas: Charming, Seductive, Flirty, Confident, Sweet.
 Solo suman puntos los actores que encajan con el tipo de novela. En cada grupo de tres, al menos uno encaja.
 A más calidad, más puntos... y más sueldo. Los actores también comen, aunque digan que viven de aplausos.
 Con nuestra reputación de hoy solo nos llegan principiantes. Con más fama vendrán mejores estrellas.

@@ -7,5 +7,5 @@ Si pagas los dos, sumas una buena acción. Si no, al cerrar pierdes una, y tambi
 Y hoy solo tenemos un punto de reputación. Si lo perdemos, yo misma apago las cámaras. #locutor: Doña Imelda #portrait: productora #layout: right
 Si el episodio sale bien, suben la reputación y el rating. Si sale flojo, baja el rating. #locutor: Lupita #portrait: asistente #layout: left
 Cuando termines, cierra el resumen. Empieza el día 1 de verdad y, por la mañana, sonará el teléfono.
-Bien hecho, novato. Ahora vienen los diez días que cuentan. Que no me tiemble el rating. #locutor: Doña Imelda #portrait: productora #layout: right
+Bien hecho. Ahora vienen los diez días que cuentan. Que no me tiemble el rating. #locutor: Doña Imelda #portrait: productora #layout: right
 -> END

@@ -58,6 +58,19 @@ public:
         return *this;
     }
 
+    /// An operation without an argument that also answers its caller in code (whether a save
+    /// was written, say); a button or a scenario that runs it drops the answer.
+    template <class C, class R>
+        requires(std::is_base_of_v<C, T> && !std::is_void_v<R>)
+    Describe& op(std::string name, R (C::*fn)()) {
+        info_.operations.push_back(OperationInfo{
+            std::move(name), false, [fn](void* self, const Value& argument, ValueContext&) {
+                if (!argument.isNull()) throw FieldError("takes no argument");
+                static_cast<void>((static_cast<T*>(self)->*fn)());
+            }});
+        return *this;
+    }
+
     /// An operation with one argument (a number, a string, a boolean, an asset, a reference).
     template <class C, class A>
         requires std::is_base_of_v<C, T>

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/TreeWalk.h"
 
 namespace engine {
 
@@ -10,32 +11,27 @@ Scene::Scene(std::string name, int buildIndex, Engine& engine)
 Scene::~Scene() = default;
 
 void Scene::forEachObject(const std::function<void(SceneObject&)>& visit) const {
-    std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
-        for (auto& child : o.children()) {
-            visit(*child);
-            walk(*child);
-        }
-    };
-    walk(root_);
+    walkBelow(root_, [&](SceneObject& o) { visit(o); });
 }
 
 SceneObject* Scene::find(std::string_view path) const {
     // Hidden objects hide their whole subtree, so the walk never descends into them.
-    std::function<SceneObject*(const SceneObject&)> walk = [&](const SceneObject& o) -> SceneObject* {
-        for (auto& child : o.children()) {
-            if (!child->shownSelf()) continue;
-            if (child->matches(path)) return child.get();
-            if (auto* found = walk(*child)) return found;
-        }
-        return nullptr;
-    };
-    return walk(root_);
+    SceneObject* found = nullptr;
+    walkBelow(root_, [&](SceneObject& o) {
+        if (!o.shownSelf()) return Walk::SkipChildren;
+        if (!o.matches(path)) return Walk::Continue;
+        found = &o;
+        return Walk::Stop;
+    });
+    return found;
 }
 
 SceneObject* Scene::findIncludingHidden(std::string_view path) const {
     SceneObject* found = nullptr;
-    forEachObject([&](SceneObject& o) {
-        if (!found && o.matches(path)) found = &o;
+    walkBelow(root_, [&](SceneObject& o) {
+        if (!o.matches(path)) return Walk::Continue;
+        found = &o;
+        return Walk::Stop;
     });
     return found;
 }
@@ -84,13 +80,7 @@ void Scene::componentAdded(Component& component) {
 // components may show or hide objects themselves, so each one is checked when its turn comes.
 void Scene::refresh(SceneObject& top) {
     std::vector<SceneObject*> objects{&top};
-    std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
-        for (auto& child : o.children()) {
-            objects.push_back(child.get());
-            collect(*child);
-        }
-    };
-    collect(top);
+    walkBelow(top, [&](SceneObject& o) { objects.push_back(&o); });
     for (SceneObject* o : objects) {
         for (size_t i = 0; i < o->components().size(); ++i) {
             Component& c = *o->components()[i];

@@ -1,8 +1,18 @@
 #include "engine/scene/SceneCodecs.h"
 
 #include "engine/registry/Registry.h"
+#include "engine/scene/TreeWalk.h"
 
 namespace engine {
+namespace {
+
+Component* firstFitting(const SceneObject& o, bool (*fits)(Component*)) {
+    for (auto& c : o.components())
+        if (fits(c.get())) return c.get();
+    return nullptr;
+}
+
+} // namespace
 
 void FieldCodec<SceneObject*>::set(SceneObject*& f, const Value& v, ValueContext& context) {
     if (v.isNull()) {
@@ -33,14 +43,11 @@ Component& componentAt(const std::string& reference, ValueContext& context, cons
         return *c;
     }
     // Without a type: the first fitting component on the object, then below it.
-    Component* found = nullptr;
-    std::function<void(const SceneObject&)> search = [&](const SceneObject& o) {
-        for (auto& c : o.components())
-            if (!found && fits(c.get())) found = c.get();
-        for (auto& child : o.children())
-            if (!found) search(*child);
-    };
-    search(object);
+    Component* found = firstFitting(object, fits);
+    walkBelow(object, [&](SceneObject& o) {
+        if (!found) found = firstFitting(o, fits);
+        return found ? Walk::Stop : Walk::Continue;
+    });
     if (!found) throw FieldError(std::string("no ") + wanted + " on " + path);
     return *found;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/TreeWalk.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -13,17 +14,14 @@ bool isLive(const Button* b) { return b && b->object().visible(); }
 Graphic* EventSystem::graphicAt(const Scene& scene, Vec2 point) {
     Graphic* top = nullptr;
     // Draw order is hierarchy order, so the last hit in the walk is the one on top.
-    std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
-        for (auto& child : o.children()) {
-            if (!child->shownSelf()) continue;
-            if (child->transform().isRect && child->screenRect().contains(point)) {
-                for (auto& c : child->components())
-                    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) top = g;
-            }
-            walk(*child);
+    walkBelow(scene.root(), [&](SceneObject& o) {
+        if (!o.shownSelf()) return Walk::SkipChildren;
+        if (o.transform().isRect && o.screenRect().contains(point)) {
+            for (auto& c : o.components())
+                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) top = g;
         }
-    };
-    walk(scene.root());
+        return Walk::Continue;
+    });
     return top;
 }
 

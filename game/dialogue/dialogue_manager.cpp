@@ -3,12 +3,16 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputActionError.h"
+#include "game/dialogue/DialoguePlacement.h"
+#include "game/menus/PauseMenu.h"
 #include "story/StoryError.h"
 
 namespace game {
 namespace {
 
 constexpr double kCloseDelay = 0.2;
+// Keys "1" to "9" name the choice slots in order; slots past nine have no key.
+constexpr size_t kChoiceKeys = 9;
 
 using engine::setShownIfThere;
 
@@ -49,14 +53,18 @@ void dialogue_manager::onDestroy() {
 }
 
 void dialogue_manager::onEnable() {
-    if (touchAction)
-        tapSubscription_ = touchAction->performed.subscribe(
-            [this](const engine::InputActionContext& c) { TouchPressed(c); });
+    if (!touchAction) return;
+    tapSubscription_ = touchAction->performed.subscribe(
+        [this](const engine::InputActionContext& c) { onTapPerformed(c); });
+    releaseSubscription_ = touchAction->canceled.subscribe([this](const engine::InputActionContext&) { onTapCanceled(); });
 }
 
 void dialogue_manager::onDisable() {
     if (touchAction && tapSubscription_) touchAction->unsubscribe(*tapSubscription_);
+    if (touchAction && releaseSubscription_) touchAction->unsubscribe(*releaseSubscription_);
     tapSubscription_.reset();
+    releaseSubscription_.reset();
+    heldBackTap_ = false;
 }
 
 void dialogue_manager::start() {
@@ -70,6 +78,9 @@ void dialogue_manager::start() {
 }
 
 void dialogue_manager::update() {
+    // The pause menu lies over the story; its presses and keys are for its own buttons.
+    if (PauseMenu::GameIsPaused) return;
+    if (chooseFromKeys()) return;
     if (dialogueIsPlaying && engine().input().keyDown("space")) {
         ContinueStory();
         engine::Log::info("Continuando");
@@ -85,6 +96,7 @@ void dialogue_manager::EnteringDialogueMode(std::shared_ptr<engine::TextAsset> s
         return;
     }
     ++storyGeneration_;
+    if (auto* placement = object().getComponent<DialoguePlacement>()) placement->place();
     dialogueIsPlaying = true;
     setShownIfThere(dialoguePanel, true);
     setShownIfThere(blockadePanel, true);
@@ -122,7 +134,9 @@ void dialogue_manager::DisplayChoices() {
     }
     // Choices on screen hold taps back; a line without any lets them through again.
     onChoices = i > 0;
+    choicesShown_ = i;
     for (size_t j = i; j < choices.size(); ++j) setShownIfThere(choices[j], false);
+    setShownIfThere(tapCue, i == 0);
     startRoutine(SelectFirstChoice());
 }
 
@@ -164,17 +178,44 @@ engine::Routine dialogue_manager::ExitDialogueMode() {
 }
 
 void dialogue_manager::MakeChoice(int choiceIndex) {
+    const bool tapWaits = heldBackTap_;
+    if (takeChoice(choiceIndex) && tapWaits) TouchPressed({});
+}
+
+bool dialogue_manager::takeChoice(int choiceIndex) {
     onChoices = false;
-    if (!currentStory) return;
+    heldBackTap_ = false;
+    if (!currentStory) return false;
     try {
         currentStory->choose(choiceIndex);
+        return true;
     } catch (const story::StoryError& e) {
         engine::Log::error(std::string("Choice ") + std::to_string(choiceIndex) + " cannot be taken: " + e.what());
+        return false;
     }
 }
 
 void dialogue_manager::TouchPressed(const engine::InputActionContext&) {
     if (dialogueIsPlaying && !onChoices) ContinueStory();
+}
+
+void dialogue_manager::onTapPerformed(const engine::InputActionContext& context) {
+    if (PauseMenu::GameIsPaused) return;
+    heldBackTap_ = dialogueIsPlaying && onChoices;
+    TouchPressed(context);
+}
+
+void dialogue_manager::onTapCanceled() { heldBackTap_ = false; }
+
+bool dialogue_manager::chooseFromKeys() {
+    if (!dialogueIsPlaying || !onChoices) return false;
+    for (size_t i = 0; i < choicesShown_ && i < kChoiceKeys; ++i) {
+        if (!engine().input().keyDown(std::to_string(i + 1))) continue;
+        // As a click on the slot would: the choice, then the line that follows.
+        if (takeChoice(int(i))) TouchPressed({});
+        return true;
+    }
+    return false;
 }
 
 void dialogue_manager::describe(engine::Describe<dialogue_manager>& d) {
@@ -186,6 +227,7 @@ void dialogue_manager::describe(engine::Describe<dialogue_manager>& d) {
         .field("layoutAnimator", &dialogue_manager::layoutAnimator)
         .field("choices", &dialogue_manager::choices)
         .field("choicesText", &dialogue_manager::choicesText)
+        .field("tapCue", &dialogue_manager::tapCue)
         .field("dialogueIsPlaying", &dialogue_manager::dialogueIsPlaying)
         .field("onChoices", &dialogue_manager::onChoices)
         .field("playerInput", &dialogue_manager::playerInput)

@@ -17,7 +17,9 @@ namespace game {
 /// portrait and the panel layout come from tags on the lines ("locutor", "portrait", "layout"),
 /// choices go on the choice slots, and the panel closes 0.2 s of game time after the story has no
 /// more to say. A tap (the "Tap" action of the input component on the runner's object) or Space
-/// moves the story on. There is one runner per scene, reached through getInstance().
+/// moves the story on. While choices wait, a click on a choice slot makes the choice and moves on
+/// in the same press, and so do the keys 1, 2 and 3 for the first, second and third choice shown.
+/// There is one runner per scene, reached through getInstance().
 class dialogue_manager : public engine::Component {
     NOVELA_COMPONENT(dialogue_manager)
 public:
@@ -33,6 +35,8 @@ public:
     engine::Animator* layoutAnimator = nullptr;
     std::vector<engine::SceneObject*> choices;
     std::vector<engine::Text*> choicesText;
+    /// The "tap to go on" mark: shown while a line waits for a tap, hidden while choices wait.
+    engine::SceneObject* tapCue = nullptr;
     bool dialogueIsPlaying = false;
     bool onChoices = false;
     engine::PlayerInput* playerInput = nullptr;
@@ -44,7 +48,9 @@ public:
     static dialogue_manager* getInstance() { return instance; }
     /// Starts playing a story at once (replacing one that plays) and shows its first line.
     void EnteringDialogueMode(std::shared_ptr<engine::TextAsset> storyJSON);
-    /// Takes the story's choice at this index (the clicked slot's).
+    /// Takes the story's choice at this index (the clicked slot's). Called on its own it leaves
+    /// the screen as it is; when it comes from the click that completes a held-back tap, that tap
+    /// then moves the story on.
     void MakeChoice(int choiceIndex);
     /// A tap: moves the story on unless choices wait.
     void TouchPressed(const engine::InputActionContext& context);
@@ -67,9 +73,23 @@ private:
     engine::Routine ExitDialogueMode();
     /// A tap from a scenario or a button, without an input event.
     void TapFromScene() { TouchPressed({}); }
+    /// The "Tap" action's press and release: a press that choices hold back waits for its release.
+    void onTapPerformed(const engine::InputActionContext& context);
+    void onTapCanceled();
+    /// Makes the choice; false (with a log line) when the story refuses it.
+    bool takeChoice(int choiceIndex);
+    /// Number keys pick the choice shown at that place and move on at once; true when one did.
+    bool chooseFromKeys();
 
     std::optional<story::Story> currentStory;
     std::optional<engine::InputAction::Subscription> tapSubscription_;
+    std::optional<engine::InputAction::Subscription> releaseSubscription_;
+    // One press on a choice slot is handled as its click first and as a tap second: the tap that
+    // the waiting choices held back is kept until the press ends, and the slot's click (which the
+    // release completes, before the action hears the release) makes the choice and then moves on.
+    bool heldBackTap_ = false;
+    // How many slots the current line fills, so a number key past them does nothing.
+    size_t choicesShown_ = 0;
     // Entering a story starts a new one of these; a close only completes for the story it began in.
     std::uint64_t storyGeneration_ = 0;
 };

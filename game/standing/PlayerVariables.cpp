@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/scene/SceneObject.h"
+#include "game/standing/SaveSystem.h"
 
 namespace game {
 namespace {
@@ -86,9 +87,22 @@ void PlayerVariables::AddCycle() {
         return;
     }
     setShownIfThere(bgEndings, true);
-    if (goodActions >= 10) setShownIfThere(goodEnding, true);
-    else if (goodActions >= 3) setShownIfThere(neutralEnding, true);
-    else setShownIfThere(badEnding, true);
+    setShownIfThere(screenOf(endingFor(goodActions)), true);
+}
+
+PlayerVariables::Ending PlayerVariables::endingFor(std::int32_t goodActions) {
+    if (goodActions >= 10) return Ending::Good;
+    if (goodActions >= 3) return Ending::Neutral;
+    return Ending::Bad;
+}
+
+engine::SceneObject* PlayerVariables::screenOf(Ending ending) const {
+    switch (ending) {
+    case Ending::Good: return goodEnding;
+    case Ending::Neutral: return neutralEnding;
+    case Ending::Bad: return badEnding;
+    }
+    return nullptr;
 }
 
 void PlayerVariables::VariableCheck() {
@@ -100,6 +114,19 @@ void PlayerVariables::VariableCheck() {
 void PlayerVariables::showFailure(engine::SceneObject* screen) {
     setShownIfThere(background, true);
     for (auto* s : {badReputation, badRating, badMoney}) setShownIfThere(s, s == screen);
+}
+
+bool PlayerVariables::SavePlayer() { return SaveSystem::SavePlayer(*this); }
+
+bool PlayerVariables::LoadPlayer() {
+    const std::optional<PlayerData> data = SaveSystem::LoadPlayer();
+    if (!data) return false;
+    reputation = data->reputation;
+    money = data->money;
+    rating = data->rating;
+    goodActions = data->goodActions;
+    cycle = data->cycle;
+    return true;
 }
 
 NOVELA_REGISTER(PlayerVariables)

@@ -14,6 +14,11 @@ public:
     static constexpr std::int32_t kMoneyCap = 99999;
     static constexpr std::int32_t kLastDay = 10;
 
+    /// The three ways a run that reaches its last day can end.
+    enum class Ending { Good, Neutral, Bad };
+    /// The ending that a count of good actions earns: 10 good, 3 to 9 neutral, less bad.
+    static Ending endingFor(std::int32_t goodActions);
+
     std::int32_t reputation = 1;
     std::int32_t money = 200;
     std::int32_t rating = 10;
@@ -28,6 +33,9 @@ public:
     engine::SceneObject* neutralEnding = nullptr;
     engine::SceneObject* badEnding = nullptr;
     engine::SceneObject* bgEndings = nullptr;
+
+    /// The screen that shows an ending.
+    engine::SceneObject* screenOf(Ending ending) const;
 
     /// Reputation up by one, at most 10.
     void AddReputation();
@@ -49,6 +57,12 @@ public:
     void AddCycle();
     /// Shows the failure screen of a stat that has run out (rating before money before reputation).
     void VariableCheck();
+
+    /// Writes the five stats to the save file; true once the save is whole on disk.
+    bool SavePlayer();
+    /// Replaces the five stats with those of the save file, as they stand: no bounds and no
+    /// failure check. Without a save to load the stats stay as they were and the answer is false.
+    bool LoadPlayer();
 
     void start() override;
 
@@ -75,7 +89,9 @@ public:
             .op("AddMoney", &PlayerVariables::AddMoney)
             .op("DecreaseMoney", &PlayerVariables::DecreaseMoney)
             .op("AddCycle", &PlayerVariables::AddCycle)
-            .op("VariableCheck", &PlayerVariables::VariableCheck);
+            .op("VariableCheck", &PlayerVariables::VariableCheck)
+            .op("SavePlayer", &PlayerVariables::SavePlayer)
+            .op("LoadPlayer", &PlayerVariables::LoadPlayer);
     }
 
 private:

@@ -65,4 +65,17 @@ TEST(PlayerVariables, DaysCountToTenAndThenStay) {
     EXPECT_EQ(p.cycle, INT_MAX);
 }
 
+TEST(PlayerVariables, EndingsByGoodActions) {
+    using Ending = PlayerVariables::Ending;
+    const struct {
+        std::int32_t goodActions;
+        Ending ending;
+    } cases[] = {
+        {-10, Ending::Bad},    {2, Ending::Bad},      {3, Ending::Neutral}, {7, Ending::Neutral},
+        {8, Ending::Neutral},  {9, Ending::Neutral},  {10, Ending::Good},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayerVariables::endingFor(c.goodActions), c.ending) << c.goodActions << " good actions";
+}
+
 } // namespace

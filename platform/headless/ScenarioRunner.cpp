@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -14,6 +16,7 @@
 #include "engine/scene/ValueText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "platform/headless/ScenarioDataFolder.h"
 #include "platform/headless/SceneQuery.h"
 
 namespace headless {
@@ -124,11 +127,14 @@ bool ScenarioRunner::runFile(const std::string& path) {
         ++failed_;
         return false;
     }
-    // Each file starts from a fresh engine, with the seed of the command line (or the process's).
+    // Each file starts from a fresh engine and an empty data folder, with the seed of the
+    // command line (or the process's).
     log_.reset();
     engine_.reset();
+    data_.reset();
     if (options_.seed) engine::Random::seed(*options_.seed);
     try {
+        data_ = std::make_unique<ScenarioDataFolder>(options_.dataParent);
         engine_ = std::make_unique<engine::Engine>(options_.contentDir);
     } catch (const std::exception& e) {
         out_ << path << ":0: error: " << e.what() << "\n";
@@ -233,6 +239,8 @@ void ScenarioRunner::runLine(const std::vector<Token>& tokens) {
     } else if (command == "clear") {
         if (args.size() != 1 || args[0].text != "log") throw CommandError("usage: clear log");
         log_->clear();
+    } else if (command == "file" || command == "folder") {
+        dataEntry(command, args);
     } else if (command == "screenshot") {
         need(args, 1, "screenshot FILE");
         if (!options_.screenshot) throw CommandError("screenshot needs the SDL renderer, which this build of the runner lacks");
@@ -241,6 +249,29 @@ void ScenarioRunner::runLine(const std::vector<Token>& tokens) {
     } else {
         throw CommandError("unknown command " + command);
     }
+}
+
+std::string ScenarioRunner::withDataFolder(std::string line) const {
+    static const std::string mark = "{data}";
+    for (size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at + data_->path().size()))
+        line.replace(at, mark.size(), data_->path());
+    return line;
+}
+
+void ScenarioRunner::dataEntry(const std::string& command, const std::vector<Token>& args) {
+    if (command == "folder") {
+        need(args, 1, "folder NAME");
+        std::error_code ec;
+        std::filesystem::create_directory(data_->entry(args[0].text), ec);
+        if (ec) throw CommandError("cannot make the folder " + args[0].text + ": " + ec.message());
+        return;
+    }
+    need(args, 2, "file NAME \"TEXT\"");
+    if (!args[1].quoted) throw CommandError("the text of a file is a \"string\"");
+    std::ofstream out(data_->entry(args[0].text), std::ios::binary | std::ios::trunc);
+    out << args[1].text;
+    out.close();
+    if (!out) throw CommandError("cannot write the file " + args[0].text);
 }
 
 void ScenarioRunner::pointer(bool touch, const std::vector<Token>& args) {
@@ -308,22 +339,34 @@ void ScenarioRunner::expect(const std::vector<Token>& args) {
         need(args, 2, "expect scene NAME");
         const std::string active = engine_->sceneName(engine_->activeSceneIndex());
         return check(active == args[1].text, said, active.empty() ? "no scene" : active);
+    } else if (what == "timescale") {
+        // An extension: the time scale outlives scene loads, and a start frozen by it shows nowhere else.
+        need(args, 3, "expect timescale OP VALUE");
+        const double scale = engine_->clock().timeScale();
+        auto ok = compare(Value(scale), args[1].text, literal(args[2]));
+        if (!ok) throw CommandError("cannot compare the time scale with " + joined(args, 1));
+        return check(*ok, said, engine::valueText(Value(scale)));
     } else if (what == "quit") {
         need(args, 2, "expect quit true|false");
         const bool found = engine_->quitRequested();
         return check(found == flag(args[1]), said, found ? "true" : "false");
     } else if (what == "log" || what == "nolog") {
         need(args, 2, what == "log" ? "expect log \"LINE\"" : "expect nolog \"LINE\"");
-        const int count = log_->count(args[1].text);
+        const int count = log_->count(withDataFolder(args[1].text));
         return check(what == "log" ? count > 0 : count == 0, said, std::to_string(count) + " such lines");
     } else if (what == "logstart") {
         // An extension: error lines end with a reason worded by a library, so match their start.
         need(args, 2, "expect logstart \"TEXT\"");
-        const int count = log_->countStartingWith(args[1].text);
+        const int count = log_->countStartingWith(withDataFolder(args[1].text));
         return check(count > 0, said, std::to_string(count) + " such lines");
+    } else if (what == "file") {
+        need(args, 3, "expect file NAME true|false");
+        std::error_code ec;
+        const bool found = std::filesystem::exists(std::filesystem::symlink_status(data_->entry(args[1].text), ec));
+        return check(found == flag(args[2]), said, found ? "true" : "false");
     } else if (what == "logcount") {
         need(args, 4, "expect logcount \"LINE\" OP N");
-        const int count = log_->count(args[1].text);
+        const int count = log_->count(withDataFolder(args[1].text));
         auto ok = compare(Value(count), args[2].text, literal(args[3]));
         if (!ok) throw CommandError("cannot compare a count with " + joined(args, 2));
         return check(*ok, said, std::to_string(count));

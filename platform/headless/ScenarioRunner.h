@@ -16,6 +16,8 @@ class LogCapture;
 
 namespace headless {
 
+class ScenarioDataFolder;
+
 /// How a scenario run reaches what the headless core lacks.
 struct ScenarioOptions {
     std::string contentDir;
@@ -24,10 +26,12 @@ struct ScenarioOptions {
     std::function<bool(engine::Engine&, const std::string& file, std::string& error)> screenshot;
     /// Called after every frame (the --window view draws it).
     std::function<void(engine::Engine&)> afterFrame;
+    /// Where each file's empty data folder is made; empty: the system's temporary folder.
+    std::string dataParent;
 };
 
-/// Runs scenario files against the headless engine with fixed 1/60 s frames and synthetic
-/// input, printing every failed expectation and command as FILE:LINE: and a closing
+/// Runs scenario files against the headless engine with fixed 1/60 s frames, synthetic input
+/// and an empty data folder per file, printing every failed expectation and command as FILE:LINE: and a closing
 /// "N passed, M failed".
 class ScenarioRunner {
 public:
@@ -57,10 +61,15 @@ private:
     void frames(int count);
     void pointer(bool touch, const std::vector<Token>& args);
     void expect(const std::vector<Token>& args);
+    void dataEntry(const std::string& command, const std::vector<Token>& args);
+    /// The line with every "{data}" replaced by this file's data folder.
+    std::string withDataFolder(std::string line) const;
     void check(bool ok, const std::string& expected, const std::string& found);
 
     ScenarioOptions options_;
     std::ostream& out_;
+    // Declared before the engine, so it is removed only after the engine is gone.
+    std::unique_ptr<ScenarioDataFolder> data_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::LogCapture> log_;
     std::string file_;

@@ -65,6 +65,15 @@ const FieldInfo& fieldOf(const Holder& h, const std::string& name) {
 
 Holder holderOf(Component& c) { return {&c.typeInfo(), c.typeInfo().self(&c)}; }
 
+/// The static field NAME of the class REF names (a bare TYPE), or null. A static field lives for
+/// the whole process, so it is read and written in scenes where no instance of its class exists.
+const FieldInfo* staticFieldOf(const std::string& ref, const std::string& name) {
+    if (ref.find('#') != std::string::npos) return nullptr;
+    const TypeInfo* type = engine::Registry::find(ref);
+    const FieldInfo* f = type ? type->field(name) : nullptr;
+    return f && f->isStatic ? f : nullptr;
+}
+
 /// Applies one step to a value.
 Value apply(const Value& v, const Step& step, const std::string& whole) {
     if (step.kind == Step::Kind::Index) {
@@ -119,10 +128,15 @@ Component& SceneQuery::component(const std::string& ref) const {
 Value SceneQuery::read(const std::string& refField) const {
     const Split s = split(refField);
     if (s.rest.empty()) throw QueryError(refField + " names no field");
-    Component& c = component(s.ref);
     const size_t end = s.rest.find_first_of(".[");
     const std::string first = s.rest.substr(0, end);
-    Value v = fieldOf(holderOf(c), first).get(holderOf(c).self);
+    Value v;
+    if (const FieldInfo* shared = staticFieldOf(s.ref, first)) {
+        v = shared->get(nullptr);
+    } else {
+        Component& c = component(s.ref);
+        v = fieldOf(holderOf(c), first).get(holderOf(c).self);
+    }
     for (const Step& step : parseSteps(s.rest, end == std::string::npos ? s.rest.size() : end, refField))
         v = apply(v, step, refField);
     return v;
@@ -131,11 +145,12 @@ Value SceneQuery::read(const std::string& refField) const {
 void SceneQuery::write(const std::string& refField, const Value& value) const {
     const Split s = split(refField);
     if (s.rest.empty()) throw QueryError(refField + " names no field");
-    Component& c = component(s.ref);
     const size_t end = s.rest.find_first_of(".[");
     const std::string first = s.rest.substr(0, end);
     auto steps = parseSteps(s.rest, end == std::string::npos ? s.rest.size() : end, refField);
-    Holder holder = holderOf(c);
+    if (!engine_.activeScene()) throw QueryError("no scene is loaded");
+    const FieldInfo* shared = steps.empty() ? staticFieldOf(s.ref, first) : nullptr;
+    Holder holder = shared ? Holder{nullptr, nullptr} : holderOf(component(s.ref));
     std::string name = first;
     if (!steps.empty()) {
         // Walk to the record or component that holds the last named field.
@@ -149,7 +164,8 @@ void SceneQuery::write(const std::string& refField, const Value& value) const {
     }
     engine::SceneContext context(*engine_.activeScene(), engine_);
     try {
-        fieldOf(holder, name).set(holder.self, value, context);
+        if (shared) shared->set(nullptr, value, context);
+        else fieldOf(holder, name).set(holder.self, value, context);
     } catch (const FieldError& e) {
         throw QueryError(refField + ": " + e.what());
     }

@@ -46,7 +46,7 @@ protected:
         const auto file = std::filesystem::temp_directory_path() / ("novela-" + std::to_string(std::random_device{}()) + ".scenario");
         std::ofstream(file) << text;
         std::ostringstream out;
-        ScenarioRunner runner({NOVELA_CONTENT, 7, nullptr, nullptr}, out);
+        ScenarioRunner runner({NOVELA_CONTENT, 7, nullptr, nullptr, ""}, out);
         runner.runFile(file.string());
         runner.printSummary();
         std::filesystem::remove(file);
@@ -134,7 +134,7 @@ TEST(ScenarioFiles, WhatIsNotARegularFileIsRefused) {
     };
     for (const auto& [path, why] : cases) {
         std::ostringstream out;
-        ScenarioRunner runner({NOVELA_CONTENT, 7, nullptr, nullptr}, out);
+        ScenarioRunner runner({NOVELA_CONTENT, 7, nullptr, nullptr, ""}, out);
         EXPECT_FALSE(runner.runFile(path));
         runner.printSummary();
         EXPECT_EQ(out.str(), path + ":0: error: " + why + "\n0 passed, 1 failed\n");
@@ -146,6 +146,58 @@ TEST_F(Scenario, TimeScaleStopsGameTimeButNotRealTime) {
     EXPECT_EQ(run("scene Sandbox\ntimescale 0\nadvance 2.5\nexpect SandboxClock.seconds == 0\n"
                   "timescale 1\nadvance 2.05\nexpect SandboxClock.seconds == 2\nexpect text Clock \"Segundos: 2\"\n"),
               "3 passed, 0 failed\n");
+}
+
+TEST_F(Scenario, StaticFieldsAreReachedInScenesWithoutTheirClass) {
+    // The sandbox holds no pause menu; the flag is the process's, and outlives the scene load.
+    EXPECT_EQ(run("scene Sandbox\nexpect PauseMenu.GameIsPaused == false\nset PauseMenu.GameIsPaused true\n"
+                  "scene Sandbox\nexpect PauseMenu.GameIsPaused == true\nset PauseMenu.GameIsPaused false\n"
+                  "expect PauseMenu.pauseMenuUI == none\n"),
+              "F:7: error: no PauseMenu in the scene\n"
+              "2 passed, 1 failed\n");
+}
+
+TEST_F(Scenario, TheTimeScaleIsComparedAndKeptAcrossSceneLoads) {
+    EXPECT_EQ(run("scene Sandbox\ntimescale 0.5\nscene Sandbox\nexpect timescale == 0.5\nexpect timescale > 0.5\n"
+                  "expect timescale == \"fast\"\n"),
+              "F:5: expected timescale > 0.5, found 0.5\n"
+              "F:6: error: cannot compare the time scale with == \"fast\"\n"
+              "1 passed, 2 failed\n");
+}
+
+// Each file's data folder starts empty, holds only what the file put there, names stay inside
+// it, and the folder is gone once the next file starts.
+TEST_F(Scenario, EachFileHasAnEmptyDataFolderOfItsOwn) {
+    std::ostringstream out;
+    const auto dir = std::filesystem::temp_directory_path() / ("novela-data-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    const auto first = dir / "first.scenario", second = dir / "second.scenario";
+    std::ofstream(first) << "scene Sandbox\nexpect file player.data false\nfile player.data \"hola\"\n"
+                            "expect file player.data true\nfolder old\nexpect file old true\n"
+                            "file ../escape \"x\"\nfile a/b \"x\"\nfolder ..\n";
+    std::ofstream(second) << "scene Sandbox\nexpect file player.data false\nexpect file old false\n";
+    ScenarioRunner runner({NOVELA_CONTENT, 7, nullptr, nullptr, (dir / "data").string()}, out);
+    runner.runFile(first.string());
+    runner.runFile(second.string());
+    runner.printSummary();
+    EXPECT_EQ(out.str(), first.string() + ":7: error: \"../escape\" is not a file name in the data folder\n" +
+                             first.string() + ":8: error: \"a/b\" is not a file name in the data folder\n" +
+                             first.string() + ":9: error: \"..\" is not a file name in the data folder\n" +
+                             "5 passed, 3 failed\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "escape"));
+    int left = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir / "data")) ++left;
+    EXPECT_EQ(left, 1) << "only the second file's folder, which lives as long as its engine";
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(Scenario, LogLinesNameTheDataFolderAsData) {
+    EXPECT_EQ(run("scene Game\nframes 1\ncall PlayerVariables.LoadPlayer\n"
+                  "expect log \"Save file not found in {data}/player.data\"\n"
+                  "expect logstart \"Save file not found in {data}/\"\n"
+                  "expect logcount \"Save file not found in {data}/player.data\" == 1\n"
+                  "expect nolog \"Save file not found in {data}\"\n"),
+              "4 passed, 0 failed\n");
 }
 
 } // namespace

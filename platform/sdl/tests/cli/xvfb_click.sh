@@ -10,46 +10,10 @@ rm -rf "$work" && mkdir -p "$work"
 source "$(dirname "$0")/virtual_display.sh"
 start_virtual_display "$work"
 
-NOVELA_TEST_SCREENSHOT="$work/frame.png" "$novela" --scene Sandbox --data-dir "$work/data" --seed 1 \
-  >"$work/novela.out" 2>&1 &
-game=$!
-pids+=("$game")
+source "$(dirname "$0")/game_window.sh"
+start_game --scene Sandbox --data-dir "$work/data" --seed 1
+find_window
 
-fail() {
-  echo "$1"
-  echo "--- focus: $(xdotool getwindowfocus 2>&1), game running: $(kill -0 "$game" 2>/dev/null && echo yes || echo no)"
-  echo "--- game output:"
-  cat "$work/novela.out"
-  exit 1
-}
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Novela$' | head -n1) || fail "no game window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-echo "window $window at $X,$Y, $WIDTH x $HEIGHT"
-
-shots() { grep -c "^Screenshot: " "$work/novela.out" || true; }
-
-# Writes the next frame the game shows to NAME.png, through the game's own screenshot key. The
-# key is pressed again if the game has not answered within a few seconds.
-shoot() {
-  local before
-  before=$(shots)
-  for _ in 1 2 3; do
-    xdotool key F12
-    for _ in $(seq 50); do
-      [ "$(shots)" -gt "$before" ] && break 2
-      sleep 0.1
-    done
-    echo "no screenshot yet; pressing F12 again"
-  done
-  [ "$(shots)" -gt "$before" ] || fail "no screenshot"
-  mv "$work/frame.png" "$work/$1.png"
-}
-
-# Keys go to the window under the pointer when no window manager gives out focus.
-xdotool mousemove --window "$window" 2 2
-xdotool windowfocus "$window" 2>/dev/null || true
-sleep 0.5
 shoot before
 
 read -r x y < <("$probe" click-point Sandbox AddButton "$WIDTH" "$HEIGHT")

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+/// What a tree walk does after visiting an object.
+enum class Walk { Continue, SkipChildren, Stop };
+
+/// Visits every object below `top` (not `top` itself) in hierarchy order, which is also draw
+/// order. The visitor returns a `Walk`, or nothing to mean `Continue`. The walk keeps its own
+/// stack rather than recursing, so nesting depth costs heap, not call stack.
+template <class Visit> void walkBelow(const SceneObject& top, Visit&& visit) {
+    std::vector<std::pair<const SceneObject*, size_t>> stack{{&top, 0}};
+    while (!stack.empty()) {
+        auto& [parent, next] = stack.back();
+        if (next == parent->children().size()) {
+            stack.pop_back();
+            continue;
+        }
+        SceneObject& child = *parent->children()[next++];
+        Walk step = Walk::Continue;
+        if constexpr (std::is_void_v<std::invoke_result_t<Visit&, SceneObject&>>) visit(child);
+        else step = visit(child);
+        if (step == Walk::Stop) return;
+        if (step == Walk::Continue && !child.children().empty()) stack.emplace_back(&child, 0);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#include "game/dialogue/DialoguePlacement.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+NOVELA_REGISTER_RECORD(DialoguePlace)
+NOVELA_REGISTER(DialoguePlacement)
+
+void DialoguePlacement::awake() {
+    if (dialoguePanel) scenePosition_ = dialoguePanel->transform().position;
+}
+
+void DialoguePlacement::place() {
+    if (!dialoguePanel || !scenePosition_) return;
+    engine::Vec2 wanted = *scenePosition_;
+    for (const DialoguePlace& place : places) {
+        if (place.phase && place.phase->visible()) {
+            wanted = place.position;
+            break;
+        }
+    }
+    dialoguePanel->transform().position = wanted;
+}
+
+} // namespace game

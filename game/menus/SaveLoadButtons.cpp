@@ -1,0 +1,32 @@
+#include "game/menus/SaveLoadButtons.h"
+
+#include "game/standing/PlayerVariables.h"
+#include "game/standing/SaveSystem.h"
+
+namespace game {
+
+void SaveLoadButtons::Save() {
+    if (player && player->SavePlayer()) say("Partida guardada", doneColor);
+    else say("No se pudo guardar la partida", failedColor);
+}
+
+void SaveLoadButtons::Load() {
+    if (player && player->LoadPlayer()) say("Partida cargada", doneColor);
+    else if (player && !SaveSystem::saveFileExists()) say("No hay partida guardada", failedColor);
+    else say("No se pudo cargar la partida", failedColor);
+}
+
+// A line left from the last time would read as news the next time the menu opens.
+void SaveLoadButtons::onDisable() {
+    if (message) message->text.clear();
+}
+
+void SaveLoadButtons::say(const char* text, const engine::Color& color) {
+    if (!message) return;
+    message->text = text;
+    message->color = color;
+}
+
+NOVELA_REGISTER(SaveLoadButtons)
+
+} // namespace game

@@ -1,0 +1,16 @@
+#include "game/menus/VersionLabel.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+const char* VersionLabel::version() { return NOVELA_VERSION; }
+
+void VersionLabel::start() {
+    if (auto* label = object().getComponent<engine::Text>()) label->text = caption + version();
+}
+
+NOVELA_REGISTER(VersionLabel)
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Describe.h"
+
+namespace game {
+
+/// Writes the game's version into the label on its object, after a caption from the scene, so
+/// the version is said once, by the build.
+class VersionLabel : public engine::Component {
+    NOVELA_COMPONENT(VersionLabel)
+public:
+    std::string caption = "Versión ";
+
+    /// The version this build was made as ("0.1.0").
+    static const char* version();
+
+    void start() override;
+
+    static void describe(engine::Describe<VersionLabel>& d) { d.field("caption", &VersionLabel::caption); }
+};
+
+} // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/scene/Describe.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+/// The save test scene's own five stats, each with a label that shows its caption on one line
+/// and its value on the next, and one operation per stat that the scene's buttons use to step
+/// it. Unlike the stat block it has no bounds and no failure screens.
+class Player : public engine::Component {
+    NOVELA_COMPONENT(Player)
+public:
+    std::int32_t reputation = 0;
+    std::int32_t money = 0;
+    std::int32_t rating = 0;
+    std::int32_t goodActions = 0;
+    std::int32_t cycle = 0;
+
+    engine::Text* reputationText = nullptr;
+    engine::Text* moneyText = nullptr;
+    engine::Text* ratingText = nullptr;
+    engine::Text* goodActionsText = nullptr;
+    engine::Text* cycleText = nullptr;
+
+    /// Each adds `var` to the stat of its name.
+    void Reputation(std::int32_t var);
+    void Money(std::int32_t var);
+    void GoodActions(std::int32_t var);
+    void Rating(std::int32_t var);
+    void Cycle(std::int32_t var);
+
+    void update() override;
+
+    static void describe(engine::Describe<Player>& d) {
+        d.field("reputation", &Player::reputation)
+            .field("money", &Player::money)
+            .field("rating", &Player::rating)
+            .field("goodActions", &Player::goodActions)
+            .field("cycle", &Player::cycle)
+            .field("reputationText", &Player::reputationText)
+            .field("moneyText", &Player::moneyText)
+            .field("ratingText", &Player::ratingText)
+            .field("goodActionsText", &Player::goodActionsText)
+            .field("cycleText", &Player::cycleText);
+        d.op("Reputation", &Player::Reputation)
+            .op("Money", &Player::Money)
+            .op("GoodActions", &Player::GoodActions)
+            .op("Rating", &Player::Rating)
+            .op("Cycle", &Player::Cycle);
+    }
+};
+
+} // namespace game

@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Describe.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+/// A stand-alone stat panel with its own reputation, good actions, money and rating, apart from
+/// the run's stat block: each value on a label after a fixed caption, one operation per step for
+/// the scene's buttons, and a bad-state screen once reputation, money or rating is used up.
+/// Nothing is bounded, and money and rating are 32-bit floats.
+class VariableUpdate : public engine::Component {
+    NOVELA_COMPONENT(VariableUpdate)
+public:
+    static inline const std::string kGoodActionsCaption = "Current good actions: ";
+    static inline const std::string kReputationCaption = "Current reputation: ";
+    static inline const std::string kMoneyCaption = "Current money: ";
+    static inline const std::string kRatingCaption = "Current rating: ";
+
+    std::int32_t reputation = 1;
+    std::int32_t goodActions = 0;
+    float money = 100;
+    float rating = 10;
+    std::string goodActionsString;
+    std::string reputationString;
+    std::string moneyString;
+    std::string ratingString;
+    engine::Text* goodActionsText = nullptr;
+    engine::Text* reputationText = nullptr;
+    engine::Text* moneyText = nullptr;
+    engine::Text* ratingText = nullptr;
+    engine::SceneObject* badReputationScene = nullptr;
+    engine::SceneObject* badRatingScene = nullptr;
+    engine::SceneObject* badMoneyScene = nullptr;
+
+    void AddGoodActions();
+    void DecreaseGoodActions();
+    void AddReputation();
+    void DecreaseReputation();
+    void AddMoney(float var);
+    void DecreaseMoney(float var);
+    void AddRating(float var);
+    void DecreaseRating(float var);
+    /// Shows the screen of a used-up value; when several are used up the last test wins (rating
+    /// before money before reputation). With none used up nothing is hidden: a screen stays.
+    void VariableCheck();
+    /// Loads this scene again, which starts every value afresh.
+    void RestartButton();
+
+    /// Start values, the four labels, and no bad-state screen.
+    void start() override;
+
+    static void describe(engine::Describe<VariableUpdate>& d) {
+        d.field("reputation", &VariableUpdate::reputation)
+            .field("goodActions", &VariableUpdate::goodActions)
+            .field("money", &VariableUpdate::money)
+            .field("rating", &VariableUpdate::rating)
+            .field("goodActionsString", &VariableUpdate::goodActionsString)
+            .field("reputationString", &VariableUpdate::reputationString)
+            .field("moneyString", &VariableUpdate::moneyString)
+            .field("ratingString", &VariableUpdate::ratingString)
+            .field("goodActionsText", &VariableUpdate::goodActionsText)
+            .field("reputationText", &VariableUpdate::reputationText)
+            .field("moneyText", &VariableUpdate::moneyText)
+            .field("ratingText", &VariableUpdate::ratingText)
+            .field("badReputationScene", &VariableUpdate::badReputationScene)
+            .field("badRatingScene", &VariableUpdate::badRatingScene)
+            .field("badMoneyScene", &VariableUpdate::badMoneyScene);
+        d.op("AddGoodActions", &VariableUpdate::AddGoodActions)
+            .op("DecreaseGoodActions", &VariableUpdate::DecreaseGoodActions)
+            .op("AddReputation", &VariableUpdate::AddReputation)
+            .op("DecreaseReputation", &VariableUpdate::DecreaseReputation)
+            .op("AddMoney", &VariableUpdate::AddMoney)
+            .op("DecreaseMoney", &VariableUpdate::DecreaseMoney)
+            .op("AddRating", &VariableUpdate::AddRating)
+            .op("DecreaseRating", &VariableUpdate::DecreaseRating)
+            .op("VariableCheck", &VariableUpdate::VariableCheck)
+            .op("RestartButton", &VariableUpdate::RestartButton);
+    }
+
+private:
+    void showGoodActions();
+    void showReputation();
+    void showMoney();
+    void showRating();
+};
+
+} // namespace game

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "game/standing/PlayerVariables.h"
+#include "game/standing/SaveSystem.h"
+#include "save/StatRecordEncoder.h"
+
+namespace {
+
+using game::PlayerVariables;
+using game::SaveSystem;
+
+// An empty data folder in force for one test, and the log lines written meanwhile.
+class SaveSystemTest : public ::testing::Test {
+protected:
+    SaveSystemTest() {
+        std::string pattern = ::testing::TempDir() + "savesystem-test-XXXXXX";
+        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make " << pattern;
+        folder_ = pattern;
+        engine::DataFolder::override(folder_);
+    }
+    ~SaveSystemTest() override {
+        engine::DataFolder::override("");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::string savePath() const { return folder_ + "/player.data"; }
+
+    void writeSave(const std::vector<std::uint8_t>& bytes) const {
+        std::ofstream out(savePath(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    static void setStats(PlayerVariables& p, std::int32_t reputation, std::int32_t money, std::int32_t rating,
+                         std::int32_t goodActions, std::int32_t cycle) {
+        p.reputation = reputation;
+        p.money = money;
+        p.rating = rating;
+        p.goodActions = goodActions;
+        p.cycle = cycle;
+    }
+
+    static void expectStats(const PlayerVariables& p, std::int32_t reputation, std::int32_t money, std::int32_t rating,
+                            std::int32_t goodActions, std::int32_t cycle) {
+        EXPECT_EQ(p.reputation, reputation);
+        EXPECT_EQ(p.money, money);
+        EXPECT_EQ(p.rating, rating);
+        EXPECT_EQ(p.goodActions, goodActions);
+        EXPECT_EQ(p.cycle, cycle);
+    }
+
+    std::vector<engine::LogCapture::Line> errors() const {
+        std::vector<engine::LogCapture::Line> found;
+        for (const auto& line : log_.lines())
+            if (line.level == engine::LogLevel::Error) found.push_back(line);
+        return found;
+    }
+
+    std::string folder_;
+    engine::LogCapture log_;
+};
+
+TEST_F(SaveSystemTest, LoadingBeforeAnySaveLogsTheFullPathAndChangesNothing) {
+    PlayerVariables p;
+    setStats(p, 3, 150, 7, -2, 5);
+    EXPECT_FALSE(p.LoadPlayer());
+    expectStats(p, 3, 150, 7, -2, 5);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors()[0].text, "Save file not found in " + savePath());
+}
+
+TEST_F(SaveSystemTest, TheStatsComeBackInTheirPlacesEvenAtTheEndsOfTheRange) {
+    PlayerVariables saved;
+    setStats(saved, INT_MAX, -300, 0, -10, INT_MIN);
+    ASSERT_TRUE(saved.SavePlayer());
+    EXPECT_TRUE(errors().empty());
+    EXPECT_TRUE(log_.contains(folder_)) << "the data folder is logged on every save";
+
+    PlayerVariables loaded;
+    ASSERT_TRUE(loaded.LoadPlayer());
+    expectStats(loaded, INT_MAX, -300, 0, -10, INT_MIN);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(SaveSystemTest, ASecondSaveReplacesTheFirstAndLeavesNothingBeside) {
+    PlayerVariables p;
+    setStats(p, 1, 200, 10, 0, 1);
+    ASSERT_TRUE(p.SavePlayer());
+    setStats(p, 9, 5, 4, 3, 2);
+    ASSERT_TRUE(p.SavePlayer());
+    EXPECT_EQ(std::filesystem::file_size(savePath()), save::encodeStatRecord({9, 5, 4, 3, 2}).size());
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++entries;
+    EXPECT_EQ(entries, 1);
+
+    PlayerVariables loaded;
+    ASSERT_TRUE(loaded.LoadPlayer());
+    expectStats(loaded, 9, 5, 4, 3, 2);
+}
+
+// Each bad file: no stats change, one error line that names the file and says what is wrong.
+TEST_F(SaveSystemTest, ABadFileIsOneErrorLineAndNoChange) {
+    const std::vector<std::uint8_t> good = save::encodeStatRecord({5, 500, 5, 5, 5});
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        bool folder;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"text", {'h', 'o', 'l', 'a'}, false, ": byte 0: "},
+        {"empty", {}, false, ": byte 0: "},
+        {"cut short", {good.begin(), good.begin() + 100}, false, ": byte 100: "},
+        {"a byte past the end", [&] { auto b = good; b.push_back(0); return b; }(), false, ": byte 181: "},
+        {"too large", std::vector<std::uint8_t>(70000, 0), false, ": the file is 70000 bytes"},
+        {"a folder", {}, true, ": not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(savePath());
+        if (c.folder) std::filesystem::create_directory(savePath());
+        else writeSave(c.bytes);
+        log_.clear();
+
+        PlayerVariables p;
+        setStats(p, 1, 200, 10, 0, 1);
+        EXPECT_FALSE(p.LoadPlayer()) << c.what;
+        expectStats(p, 1, 200, 10, 0, 1);
+        ASSERT_EQ(errors().size(), 1u) << c.what;
+        EXPECT_EQ(errors()[0].text.rfind(savePath() + c.problem, 0), 0u) << c.what << ": " << errors()[0].text;
+        EXPECT_EQ(log_.lines().size(), 1u) << c.what;
+    }
+}
+
+TEST_F(SaveSystemTest, ASaveThatCannotBeWrittenIsAnErrorNotASuccess) {
+    std::filesystem::create_directory(savePath());
+    PlayerVariables p;
+    EXPECT_FALSE(p.SavePlayer());
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].text.find(savePath()), std::string::npos) << errors()[0].text;
+    EXPECT_TRUE(std::filesystem::is_directory(savePath()));
+}
+
+TEST_F(SaveSystemTest, AMissingDataFolderIsMadeOnSave) {
+    engine::DataFolder::override(folder_ + "/gone/again");
+    PlayerVariables p;
+    EXPECT_TRUE(p.SavePlayer());
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder_ + "/gone/again/player.data"));
+}
+
+} // namespace

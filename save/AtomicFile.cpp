@@ -1,0 +1,86 @@
+#include "save/AtomicFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace save {
+namespace {
+
+std::string systemError(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Writes everything, going on after short writes and interrupted calls.
+bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0) {
+            errno = EIO; // a regular file that takes nothing would loop for ever
+            return false;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// The rename is only durable once the folder's entry is on disk too.
+bool flushFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // EINVAL: the file system cannot flush folders; there is nothing more to do then.
+    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return flushed;
+}
+
+} // namespace
+
+SaveResult writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    // A unique name, so that two writers never share a temporary file; mkostemp makes it
+    // with O_EXCL, readable and writable by the owner only.
+    std::vector<char> temporary(path.begin(), path.end());
+    for (const char c : std::string_view(".tmp-XXXXXX")) temporary.push_back(c);
+    temporary.push_back('\0');
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return SaveResult::failed("cannot create a temporary file beside " + path + ": " + systemError(errno));
+    const std::string temporaryPath(temporary.data());
+
+    auto fail = [&](const std::string& step) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporaryPath.c_str());
+        return SaveResult::failed("cannot " + step + " " + temporaryPath + ": " + systemError(error));
+    };
+
+    if (!writeAll(fd, bytes)) return fail("write");
+    if (::fsync(fd) != 0) return fail("flush");
+    // The descriptor is gone after close whatever it returns, so it is never closed twice.
+    const int closing = fd;
+    fd = -1;
+    if (::close(closing) != 0) return fail("close");
+    if (::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporaryPath.c_str());
+        return SaveResult::failed("cannot rename " + temporaryPath + " to " + path + ": " + systemError(error));
+    }
+    if (!flushFolder(folderOf(path))) {
+        return SaveResult::failed("wrote " + path + " but cannot flush its folder to disk: " + systemError(errno));
+    }
+    return SaveResult::saved();
+}
+
+} // namespace save
