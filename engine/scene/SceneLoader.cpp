@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <limits>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/BoundedJson.h"
@@ -62,7 +63,7 @@ public:
         for (auto& [key, v] : root.items())
             if (key != "objects") fail({}, "unknown key \"" + key + "\"");
         if (!root.contains("objects") || !root["objects"].is_array()) fail({}, "\"objects\" must be a list");
-        for (auto& o : root["objects"]) object(o, scene_.root());
+        objects(root["objects"]);
         for (auto& d : deferred_) {
             try {
                 d.step();
@@ -94,22 +95,53 @@ private:
         throw SceneError(file_ + ": " + place.describe() + ": " + why);
     }
 
-    void object(const Json& j, SceneObject& parent) {
-        const std::string parentPath = &parent == &scene_.root() ? "" : parent.path() + "/";
-        if (!j.is_object()) fail({parentPath.empty() ? "" : parent.path(), ""}, "an object must be a JSON object");
-        if (!j.contains("name") || !j["name"].is_string()) fail({parentPath + "?", ""}, "every object needs a \"name\" string");
+    /// Builds the objects of LIST and everything below them, parents before children and each
+    /// list in order. The walk keeps its own stack rather than recursing, so that how deep
+    /// objects nest costs heap, never call stack.
+    void objects(const Json& list) {
+        struct Level {
+            const Json* list;
+            std::size_t next;
+            SceneObject* parent;
+        };
+        std::vector<Level> stack{{&list, 0, &scene_.root()}};
+        while (!stack.empty()) {
+            Level& level = stack.back();
+            if (level.next == level.list->size()) {
+                stack.pop_back();
+                continue;
+            }
+            const std::size_t index = level.next++;
+            SceneObject& parent = *level.parent;
+            SceneObject& o = object((*level.list)[index], parent, index);
+            if (const Json* children = childrenOf((*level.list)[index], o)) stack.push_back({children, 0, &o});
+        }
+    }
+
+    /// "objects[2]" or "Canvas/Panel: children[2]": an object that has no usable name yet.
+    std::string unnamed(const SceneObject& parent, std::size_t index) const {
+        if (&parent == &scene_.root()) return "objects[" + std::to_string(index) + "]";
+        return parent.path() + ": children[" + std::to_string(index) + "]";
+    }
+
+    /// Adds the object J describes under PARENT, with everything but its children.
+    SceneObject& object(const Json& j, SceneObject& parent, std::size_t index) {
+        if (!j.is_object()) fail({unnamed(parent, index), ""}, "an object must be a JSON object");
+        if (!j.contains("name") || !j["name"].is_string())
+            fail({unnamed(parent, index), ""}, "every object needs a \"name\" string");
         const std::string name = j["name"].get<std::string>();
         // Paths join names with "/" and references add "#TYPE", so a name holding either could
         // never be found; an empty one would make "A//B".
-        if (name.empty()) fail({parentPath + "?", ""}, "an object's name cannot be empty");
+        if (name.empty()) fail({unnamed(parent, index), ""}, "an object's name cannot be empty");
         if (name.find_first_of("/#") != std::string::npos)
-            fail({parentPath + "?", ""}, "the name \"" + name + "\" cannot hold \"/\" or \"#\"");
+            fail({unnamed(parent, index), ""}, "the name \"" + name + "\" cannot hold \"/\" or \"#\"");
         if (++objects_ > SceneLoader::kMaxObjects)
-            fail({parentPath + name, ""}, "a scene holds at most " + std::to_string(SceneLoader::kMaxObjects) + " objects");
+            fail({unnamed(parent, index), ""},
+                 "a scene holds at most " + std::to_string(SceneLoader::kMaxObjects) + " objects");
         SceneObject& o = parent.addChild(name);
         here_ = {o.path(), ""};
         for (auto& [key, v] : j.items()) {
-            if (key == "name") continue;
+            if (key == "name" || key == "children") continue;
             if (key == "shown") {
                 if (!v.is_boolean()) fail({o.path(), "shown"}, "expected a boolean");
                 o.setShown(v.get<bool>());
@@ -121,14 +153,20 @@ private:
             } else if (key == "components") {
                 if (!v.is_array()) fail({o.path(), "components"}, "expected a list");
                 for (auto& c : v) component(c, o);
-            } else if (key == "children") {
-                if (!v.is_array()) fail({o.path(), "children"}, "expected a list");
-                for (auto& c : v) object(c, o);
-                here_ = {o.path(), ""};
             } else {
                 fail({o.path(), ""}, "unknown key \"" + key + "\"");
             }
         }
+        here_ = {o.path(), ""};
+        return o;
+    }
+
+    /// The list of O's children in J, or null when it has none.
+    const Json* childrenOf(const Json& j, const SceneObject& o) const {
+        if (!j.contains("children")) return nullptr;
+        const Json& children = j["children"];
+        if (!children.is_array()) fail({o.path(), "children"}, "expected a list");
+        return children.empty() ? nullptr : &children;
     }
 
     void rect(const Json& j, SceneObject& o) {

@@ -6,6 +6,7 @@
 #include "ContentFolder.h"
 #include "TestComponents.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/TreeWalk.h"
 
 using namespace engine;
 using enginetest::Everything;
@@ -105,7 +106,7 @@ TEST_F(SceneFiles, ABadFileStopsTheLoadWithOneMessage) {
         {R"({"objects": [{"name": "A", "rect": {"size": [1]}}]})",
          "scenes/T.json: A: field rect.size: expected a point [x, y], found a list"},
         {R"({"objects": [{"name": "A", "colour": "#fff"}]})", "scenes/T.json: A: unknown key \"colour\""},
-        {R"({"objects": [{"children": []}]})", "scenes/T.json: ?: every object needs a \"name\" string"},
+        {R"({"objects": [{"children": []}]})", "scenes/T.json: objects[0]: every object needs a \"name\" string"},
         {R"({"things": []})", "scenes/T.json: scene: unknown key \"things\""},
     };
     for (const auto& c : cases) {
@@ -149,11 +150,15 @@ TEST_F(SceneFiles, HostileTextIsRefusedWithItsPlace) {
          "scenes/T.json: line 1, column 75: objects[0].components[0].ratio: the number -1e400 is out of range"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "ratio": 18446744073709551615}]}]})",
          "scenes/T.json: A: field Everything.ratio: the integer 18446744073709551615 is out of range"},
-        {R"({"objects": [{"name": ""}]})", "scenes/T.json: ?: an object's name cannot be empty"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Text", "fontSize": 18446744073709551615}]}]})",
+         "scenes/T.json: A: field Text.fontSize: the integer 18446744073709551615 is out of range"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "children": {}}]}]})",
+         "scenes/T.json: A/B: field children: expected a list"},
+        {R"({"objects": [{"name": "A"}, {"name": ""}]})", "scenes/T.json: objects[1]: an object's name cannot be empty"},
         {R"({"objects": [{"name": "A", "children": [{"name": "B/C"}]}]})",
-         "scenes/T.json: A/?: the name \"B/C\" cannot hold \"/\" or \"#\""},
-        {R"({"objects": [{"name": "A#Text"}]})", "scenes/T.json: ?: the name \"A#Text\" cannot hold \"/\" or \"#\""},
-        {manyObjects, "scenes/T.json: o5000: a scene holds at most 5000 objects"},
+         "scenes/T.json: A: children[0]: the name \"B/C\" cannot hold \"/\" or \"#\""},
+        {R"({"objects": [{"name": "A#Text"}]})", "scenes/T.json: objects[0]: the name \"A#Text\" cannot hold \"/\" or \"#\""},
+        {manyObjects, "scenes/T.json: objects[5000]: a scene holds at most 5000 objects"},
         {manyReferences, "scenes/T.json: A: field Everything.panels: element 10000: a scene holds at most 10000 references to objects"},
         {"", "scenes/T.json: JSON syntax error at line 1, column 1"},
     };
@@ -165,6 +170,23 @@ TEST_F(SceneFiles, HostileTextIsRefusedWithItsPlace) {
             EXPECT_EQ(std::string(e.what()), c.message) << c.text.substr(0, 80);
         }
     }
+}
+
+// The loader walks objects with a stack of its own: as deep as a file may nest them, parents
+// come before their children and every list keeps its order.
+TEST_F(SceneFiles, ObjectsNestAsDeepAsAFileMayInTheirOrder) {
+    std::string chain = R"({"name": "n31"})";
+    for (int i = 30; i >= 1; --i) chain = R"({"name": "n)" + std::to_string(i) + R"(", "children": [)" + chain + "]}";
+    auto scene = load(R"({"objects": [)" + chain + R"(, {"name": "A", "children": [{"name": "B", "children": [{"name": "D"}]},
+        {"name": "C"}]}, {"name": "E"}]})");
+    std::string deepest = "n1";
+    for (int i = 2; i <= 31; ++i) deepest += "/n" + std::to_string(i);
+    EXPECT_NE(scene->findIncludingHidden(deepest), nullptr);
+    std::string order;
+    walkBelow(scene->root(), [&](SceneObject& o) {
+        if (o.name()[0] != 'n') order += o.name();
+    });
+    EXPECT_EQ(order, "ABDCE");
 }
 
 TEST_F(SceneFiles, OnlyARegularFileOfBoundedSizeIsRead) {
