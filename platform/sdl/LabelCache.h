@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include <compare>
-#include <set>
 #include <string>
 
 #include "platform/sdl/TextureCache.h"
@@ -45,13 +44,13 @@ public:
     int renders() const { return renders_; }
 
 private:
-    /// The key's text, cut to what LabelLimit allows with an ellipsis (said once per text).
+    /// The key's text, cut to what LabelLimit allows with an ellipsis (said once per text in a
+    /// run, however many renderers draw it: a screenshot has one of its own).
     std::string drawnText(const LabelKey& key);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     TextureCache<LabelKey> textures_;
-    std::set<std::size_t> cutReported_; // hashes of the texts whose cut was logged
     int renders_ = 0;
 };
 

@@ -86,7 +86,7 @@ private:
     std::map<std::string, Key> latest_; // the texture each SVG was last drawn from
     std::map<std::string, SDL_Point> natural_;
     std::map<std::string, std::string> svgSources_; // read once, rewritten for every size
-    std::set<std::string> reported_;
+    std::set<std::string> reported_; // files that failed: never read again by this cache
     bool hold_ = false;
     int rasters_ = 0;
 };

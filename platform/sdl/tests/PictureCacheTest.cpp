@@ -138,6 +138,11 @@ TEST_F(PictureCacheTest, HostilePicturesAreRefusedBeforeTheyAreDecoded) {
         ASSERT_EQ(log.lines().size(), 1u) << name;
         EXPECT_EQ(log.lines()[0].text, "cannot read the picture " + file(name.c_str()) + ": " + why);
     }
+    // A screenshot's cache of its own refuses them too, without saying it again.
+    engine::LogCapture log;
+    PictureCache screenshot{target.renderer()};
+    for (const auto& [name, why] : cases) EXPECT_FALSE(screenshot.get(file(name.c_str()), 100, 100)) << name;
+    EXPECT_TRUE(log.lines().empty());
 }
 
 // Drawn far larger than the window, an SVG is rasterised only where it shows, at the window's

@@ -226,6 +226,12 @@ TEST_F(RendererTest, ALabelTooLongToDrawIsCutOnce) {
     EXPECT_EQ(log.lines()[0].text, "the label \"" + std::string(40, 'x') +
                                        "...\" is too long to draw whole (100000 bytes); it is cut after 1024");
     EXPECT_EQ(renderer->labels().renders(), 3); // each text once
+    // A screenshot draws with a renderer of its own, and says nothing new.
+    std::string error;
+    auto another = sdlfront::Renderer::create(target.renderer(), error);
+    ASSERT_TRUE(another) << error;
+    another->draw(engine);
+    EXPECT_EQ(log.lines().size(), 3u);
 }
 
 TEST_F(RendererTest, LetterboxesTheCanvasWithBlackBars) {
