@@ -142,6 +142,37 @@ TEST(ScenarioFiles, WhatIsNotARegularFileIsRefused) {
     std::filesystem::remove_all(dir);
 }
 
+// The main menu's "Jugar" on a game scene that a mod or a damaged download broke: the menu stays,
+// the game goes on, and the log says which file is wrong and where.
+TEST(ScenarioContent, PlayOnABrokenGameSceneKeepsTheMenu) {
+    const auto content = std::filesystem::temp_directory_path() / ("novela-content-" + std::to_string(std::random_device{}()));
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"objects": [{"name": "A", "position": [1e400, 0]}]})",
+         "line 1, column 41: objects[0].position[0]: the number 1e400 is out of range"},
+        {R"({"objects": [{"name": "A", "position": )" + deep + "}]}", "line 1, column 101: nested deeper than 64 levels"},
+        {R"({"objects": [{"name": "A", "children": [{"name": ""}]}]})", "A: children[0]: an object's name cannot be empty"},
+        {"", "is a directory, not a file"},
+    };
+    for (const auto& [text, why] : cases) {
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(NOVELA_CONTENT, content, std::filesystem::copy_options::recursive);
+        const auto game = content / "scenes" / "Game.json";
+        std::filesystem::remove(game);
+        if (text.empty()) std::filesystem::create_directory(game);
+        else std::ofstream(game) << text;
+        const auto file = content / "play.scenario";
+        std::ofstream(file) << "scene MainMenu\nframes 1\nclick PlayButton\nexpect scene MainMenu\nexpect quit false\n"
+                               "expect log \"Scene load failed: scenes/Game.json: " + why + "\"\n";
+        std::ostringstream out;
+        ScenarioRunner runner({content.string(), 7, nullptr, nullptr, ""}, out);
+        EXPECT_TRUE(runner.runFile(file.string()));
+        runner.printSummary();
+        EXPECT_EQ(out.str(), "3 passed, 0 failed\n") << why;
+    }
+    std::filesystem::remove_all(content);
+}
+
 TEST_F(Scenario, TimeScaleStopsGameTimeButNotRealTime) {
     EXPECT_EQ(run("scene Sandbox\ntimescale 0\nadvance 2.5\nexpect SandboxClock.seconds == 0\n"
                   "timescale 1\nadvance 2.05\nexpect SandboxClock.seconds == 2\nexpect text Clock \"Segundos: 2\"\n"),
