@@ -1,15 +1,13 @@
 #include "engine/input/InputActionSet.h"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/TextPosition.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/input/ActionDispatcher.h"
 #include "engine/input/InputActionError.h"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = BoundedJson::Json;
 
 /// Reads the text into the set's maps, failing with the place in the file and why.
 class Reader {
@@ -51,6 +49,7 @@ public:
         if (!j.contains("bindings")) return paths;
         const Json& list = j["bindings"];
         if (!list.is_array()) fail(where, kShape);
+        atMost(list, InputActionSet::kMaxBindings, "bindings", where);
         for (auto& b : list) {
             std::string text;
             if (b.is_string()) {
@@ -71,6 +70,11 @@ public:
         return paths;
     }
 
+    /// Every name is checked against the ones before it, so the counts are bounded.
+    void atMost(const Json& list, std::size_t most, const char* what, const std::string& where) const {
+        if (list.size() > most) fail(where, "at most " + std::to_string(most) + " " + what + ", not " + std::to_string(list.size()));
+    }
+
 private:
     const std::string& source_;
 };
@@ -80,9 +84,9 @@ private:
 InputActionSet::InputActionSet(std::string_view json, std::string source) : source_(std::move(source)) {
     Json root;
     try {
-        root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
-        throw InputActionError(source_ + ": JSON syntax error at " + lineAndColumn(json, e.byte));
+        root = BoundedJson::parse(json);
+    } catch (const JsonError& e) {
+        throw InputActionError(source_ + ": " + e.what());
     }
     const Reader read(source_);
     if (!root.is_object() || !root.contains("maps") || !root["maps"].is_array())
@@ -92,6 +96,7 @@ InputActionSet::InputActionSet(std::string_view json, std::string source) : sour
         if (!root["name"].is_string()) read.fail("", "\"name\" must be a string");
         name_ = root["name"].get<std::string>();
     }
+    read.atMost(root["maps"], kMaxMaps, "maps", "");
     for (size_t m = 0; m < root["maps"].size(); ++m) {
         const Json& map = root["maps"][m];
         const std::string mapName = read.nameOf(map, "map " + std::to_string(m), "map");
@@ -103,6 +108,7 @@ InputActionSet::InputActionSet(std::string_view json, std::string source) : sour
         InputActionMap& added = *maps_.back();
         if (!map.contains("actions")) continue;
         if (!map["actions"].is_array()) read.fail(mapWhere, "\"actions\" must be a list");
+        read.atMost(map["actions"], kMaxActions, "actions", mapWhere);
         for (size_t a = 0; a < map["actions"].size(); ++a) {
             const Json& action = map["actions"][a];
             const std::string actionName = read.nameOf(action, mapWhere + ": action " + std::to_string(a), "action");

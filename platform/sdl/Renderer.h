@@ -56,6 +56,7 @@ private:
     PictureCache pictures_;
     std::map<const engine::Image*, engine::Color> tints_;
     SDL_Point output_{0, 0};
+    SDL_Rect clip_{0, 0, 0, 0}; // the canvas in output pixels, this frame
     int framesSinceResize_ = kSettleFrames;
 };
 

@@ -1,0 +1,52 @@
+# The engine's sources, named once for the game's build (engine/CMakeLists.txt) and for the
+# fuzzers' own clang build (engine/fuzz/CMakeLists.txt).
+set(ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Engine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/anim/Animator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/assets/Assets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/assets/Picture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/assets/TextAsset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/camera/Camera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/camera/WorldPosition.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/BoundedJson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/Color.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/DataFolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/Log.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/NumberText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/Random.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/TextPosition.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/WholeFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/ActionDispatcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/ActionEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/ControlPath.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/Input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/InputAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/InputActionAsset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/InputActionMap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/InputActionSet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/PlayerInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/physics/BoxCollider2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/physics/Collider2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/physics/Physics2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/physics/PolygonCollider2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/registry/FieldCodec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/registry/Registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/registry/TypeInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/registry/Value.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene/Component.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene/Scene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene/SceneCodecs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene/SceneContext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene/SceneLoader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene/SceneObject.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene/Transform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene/ValueText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/time/Clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/time/Scheduler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/Button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/Canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/ClickBinding.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/EventSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/Image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/Text.cpp
+)
