@@ -1,17 +1,15 @@
 #include "engine/input/InputActionSet.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 
-#include "engine/core/TextPosition.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/input/ActionDispatcher.h"
 #include "engine/input/InputActionError.h"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = BoundedJson::Json;
 
 /// Reads the text into the set's maps, failing with the place in the file and why.
 class Reader {
@@ -54,6 +52,7 @@ public:
         if (!j.contains("bindings")) return list;
         const Json& all = j["bindings"];
         if (!all.is_array()) fail(where, kShape);
+        atMost(all, InputActionSet::kMaxBindings, "bindings", where);
         for (auto& b : all) {
             InputBinding binding;
             if (b.is_string()) {
@@ -91,6 +90,11 @@ public:
             fail(where, "\"initialStateCheck\" must be false");
     }
 
+    /// Every name is checked against the ones before it, so the counts are bounded.
+    void atMost(const Json& list, std::size_t most, const char* what, const std::string& where) const {
+        if (list.size() > most) fail(where, "at most " + std::to_string(most) + " " + what + ", not " + std::to_string(list.size()));
+    }
+
 private:
     const std::string& source_;
 };
@@ -102,9 +106,9 @@ NOVELA_REGISTER_RECORD(InputActionSet)
 InputActionSet::InputActionSet(std::string_view json, std::string source) : source_(std::move(source)) {
     Json root;
     try {
-        root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
-        throw InputActionError(source_ + ": JSON syntax error at " + lineAndColumn(json, e.byte));
+        root = BoundedJson::parse(json);
+    } catch (const JsonError& e) {
+        throw InputActionError(source_ + ": " + e.what());
     }
     const Reader read(source_);
     if (!root.is_object() || !root.contains("maps") || !root["maps"].is_array())
@@ -113,6 +117,7 @@ InputActionSet::InputActionSet(std::string_view json, std::string source) : sour
     if (root.contains("controlSchemes")) {
         const Json& schemes = root["controlSchemes"];
         if (!schemes.is_array()) read.fail("", "\"controlSchemes\" must be a list of names");
+        read.atMost(schemes, kMaxControlSchemes, "control schemes", "");
         for (auto& scheme : schemes) {
             if (!scheme.is_string()) read.fail("", "\"controlSchemes\" must be a list of names");
             controlSchemes_.push_back(scheme.get<std::string>());
@@ -122,6 +127,7 @@ InputActionSet::InputActionSet(std::string_view json, std::string source) : sour
         if (!root["name"].is_string()) read.fail("", "\"name\" must be a string");
         name_ = root["name"].get<std::string>();
     }
+    read.atMost(root["maps"], kMaxMaps, "maps", "");
     for (size_t m = 0; m < root["maps"].size(); ++m) {
         const Json& map = root["maps"][m];
         const std::string mapName = read.nameOf(map, "map " + std::to_string(m), "map");
@@ -133,6 +139,7 @@ InputActionSet::InputActionSet(std::string_view json, std::string source) : sour
         InputActionMap& added = *maps_.back();
         if (!map.contains("actions")) continue;
         if (!map["actions"].is_array()) read.fail(mapWhere, "\"actions\" must be a list");
+        read.atMost(map["actions"], kMaxActions, "actions", mapWhere);
         for (size_t a = 0; a < map["actions"].size(); ++a) {
             const Json& action = map["actions"][a];
             const std::string actionName = read.nameOf(action, mapWhere + ": action " + std::to_string(a), "action");

@@ -21,6 +21,15 @@ class ActionDispatcher;
 class InputActionSet {
     NOVELA_RECORD(InputActionSet)
 public:
+    /// How many maps, actions in a map and bindings of an action a text may declare. Every name
+    /// is checked against those before it and every device event visits every action, so the
+    /// counts are kept far above what a game needs and far below what would stall one.
+    static constexpr std::size_t kMaxMaps = 64;
+    static constexpr std::size_t kMaxActions = 256;
+    static constexpr std::size_t kMaxBindings = 32;
+    /// Control schemes are only listed, never matched against, but a list is still bounded.
+    static constexpr std::size_t kMaxControlSchemes = 64;
+
     /// Builds the set from JSON text; SOURCE names it in messages. Throws InputActionError
     /// ("SOURCE: map UI: action Tap: unknown control path \"<Mouse>/middle\"").
     InputActionSet(std::string_view json, std::string source);

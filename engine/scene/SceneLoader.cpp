@@ -1,9 +1,10 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <nlohmann/json.hpp>
+#include <limits>
+#include <vector>
 
 #include "engine/Engine.h"
-#include "engine/core/TextPosition.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/WholeFile.h"
 #include "engine/registry/FieldCodec.h"
 #include "engine/registry/Registry.h"
@@ -12,14 +13,19 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = BoundedJson::Json;
 
 Value toValue(const Json& j) {
     switch (j.type()) {
     case Json::value_t::null: return {};
     case Json::value_t::boolean: return j.get<bool>();
     case Json::value_t::number_integer: return j.get<std::int64_t>();
-    case Json::value_t::number_unsigned: return std::int64_t(j.get<std::uint64_t>());
+    case Json::value_t::number_unsigned: {
+        const std::uint64_t n = j.get<std::uint64_t>();
+        if (n > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            throw FieldError("the integer " + std::to_string(n) + " is out of range");
+        return std::int64_t(n);
+    }
     case Json::value_t::number_float: return j.get<double>();
     case Json::value_t::string: return j.get<std::string>();
     case Json::value_t::array: {
@@ -57,7 +63,7 @@ public:
         for (auto& [key, v] : root.items())
             if (key != "objects") fail({}, "unknown key \"" + key + "\"");
         if (!root.contains("objects") || !root["objects"].is_array()) fail({}, "\"objects\" must be a list");
-        for (auto& o : root["objects"]) object(o, scene_.root());
+        objects(root["objects"]);
         for (auto& d : deferred_) {
             try {
                 d.step();
@@ -71,7 +77,12 @@ public:
         if (auto* o = scene_.findIncludingHidden(path)) return *o;
         throw FieldError("no object " + path + " in the scene");
     }
-    void whenObjectsExist(std::function<void()> step) override { deferred_.push_back({here_, std::move(step)}); }
+    void whenObjectsExist(std::function<void()> step) override {
+        if (deferred_.size() >= SceneLoader::kMaxReferences)
+            throw FieldError("a scene holds at most " + std::to_string(SceneLoader::kMaxReferences) +
+                             " references to objects");
+        deferred_.push_back({here_, std::move(step)});
+    }
     Assets& assets() override { return scene_.engine().assets(); }
 
 private:
@@ -84,14 +95,53 @@ private:
         throw SceneError(file_ + ": " + place.describe() + ": " + why);
     }
 
-    void object(const Json& j, SceneObject& parent) {
-        const std::string parentPath = &parent == &scene_.root() ? "" : parent.path() + "/";
-        if (!j.is_object()) fail({parentPath.empty() ? "" : parent.path(), ""}, "an object must be a JSON object");
-        if (!j.contains("name") || !j["name"].is_string()) fail({parentPath + "?", ""}, "every object needs a \"name\" string");
-        SceneObject& o = parent.addChild(j["name"].get<std::string>());
+    /// Builds the objects of LIST and everything below them, parents before children and each
+    /// list in order. The walk keeps its own stack rather than recursing, so that how deep
+    /// objects nest costs heap, never call stack.
+    void objects(const Json& list) {
+        struct Level {
+            const Json* list;
+            std::size_t next;
+            SceneObject* parent;
+        };
+        std::vector<Level> stack{{&list, 0, &scene_.root()}};
+        while (!stack.empty()) {
+            Level& level = stack.back();
+            if (level.next == level.list->size()) {
+                stack.pop_back();
+                continue;
+            }
+            const std::size_t index = level.next++;
+            SceneObject& parent = *level.parent;
+            SceneObject& o = object((*level.list)[index], parent, index);
+            if (const Json* children = childrenOf((*level.list)[index], o)) stack.push_back({children, 0, &o});
+        }
+    }
+
+    /// "objects[2]" or "Canvas/Panel: children[2]": an object that has no usable name yet.
+    std::string unnamed(const SceneObject& parent, std::size_t index) const {
+        if (&parent == &scene_.root()) return "objects[" + std::to_string(index) + "]";
+        return parent.path() + ": children[" + std::to_string(index) + "]";
+    }
+
+    /// Adds the object J describes under PARENT, with everything but its children.
+    SceneObject& object(const Json& j, SceneObject& parent, std::size_t index) {
+        if (!j.is_object()) fail({unnamed(parent, index), ""}, "an object must be a JSON object");
+        if (!j.contains("name") || !j["name"].is_string())
+            fail({unnamed(parent, index), ""}, "every object needs a \"name\" string");
+        const std::string name = j["name"].get<std::string>();
+        // Paths join names with "/" and references add "#TYPE", so a name holding either could
+        // never be found; an empty one would make "A//B".
+        if (name.empty()) fail({unnamed(parent, index), ""}, "an object's name cannot be empty");
+        if (name.find_first_of("/#") != std::string::npos)
+            fail({unnamed(parent, index), ""}, "the name \"" + name + "\" cannot hold \"/\" or \"#\"");
+        if (++objects_ > SceneLoader::kMaxObjects)
+            fail({unnamed(parent, index), ""},
+                 "a scene holds at most " + std::to_string(SceneLoader::kMaxObjects) + " objects");
+        SceneObject& o = parent.addChild(name);
         here_ = {o.path(), ""};
         for (auto& [key, v] : j.items()) {
-            if (key == "name") continue;
+            if (key == "name" || key == "children") continue;
             if (key == "shown") {
                 if (!v.is_boolean()) fail({o.path(), "shown"}, "expected a boolean");
                 o.setShown(v.get<bool>());
@@ -106,14 +156,20 @@ private:
             } else if (key == "components") {
                 if (!v.is_array()) fail({o.path(), "components"}, "expected a list");
                 for (auto& c : v) component(c, o);
-            } else if (key == "children") {
-                if (!v.is_array()) fail({o.path(), "children"}, "expected a list");
-                for (auto& c : v) object(c, o);
-                here_ = {o.path(), ""};
             } else {
                 fail({o.path(), ""}, "unknown key \"" + key + "\"");
             }
         }
+        here_ = {o.path(), ""};
+        return o;
+    }
+
+    /// The list of O's children in J, or null when it has none.
+    const Json* childrenOf(const Json& j, const SceneObject& o) const {
+        if (!j.contains("children")) return nullptr;
+        const Json& children = j["children"];
+        if (!children.is_array()) fail({o.path(), "children"}, "expected a list");
+        return children.empty() ? nullptr : &children;
     }
 
     void rect(const Json& j, SceneObject& o) {
@@ -170,6 +226,7 @@ private:
     Scene& scene_;
     Place here_;
     std::vector<Deferred> deferred_;
+    std::size_t objects_ = 0;
 };
 
 } // namespace
@@ -189,9 +246,9 @@ std::unique_ptr<Scene> SceneLoader::fromText(const std::string& file, const std:
                                              const std::string& name, int buildIndex, Engine& engine) {
     Json root;
     try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw SceneError(file + ": JSON syntax error at " + lineAndColumn(text, e.byte));
+        root = BoundedJson::parse(text);
+    } catch (const JsonError& e) {
+        throw SceneError(file + ": " + e.what());
     }
     auto scene = std::make_unique<Scene>(name, buildIndex, engine);
     Builder(file, *scene).build(root);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+
+#include "ContentFolder.h"
+#include "engine/assets/Assets.h"
 #include "engine/input/ActionDispatcher.h"
+#include "engine/input/InputActionAsset.h"
 #include "engine/input/InputActionError.h"
 #include "engine/input/InputActionSet.h"
 
@@ -192,6 +198,67 @@ TEST(InputActionFiles, ABadSetIsOneMessageSayingWhereAndWhy) {
             ADD_FAILURE() << "no error for " << text;
         } catch (const InputActionError& e) {
             EXPECT_EQ(e.what(), std::string(message));
+        }
+    }
+}
+
+std::string listOf(std::size_t count, const std::string& element) {
+    std::string list = "[";
+    for (std::size_t i = 0; i < count; ++i) list += (i ? ", " : "") + element;
+    return list + "]";
+}
+
+// Sets from a mod or a damaged download: refused in one line with the place, never a crash.
+TEST(InputActionFiles, HostileSetsAreRefusedWithTheirPlace) {
+    std::string nestedMaps = "{}";
+    for (int i = 0; i < 10000; ++i) nestedMaps = R"({"maps": [)" + nestedMaps + "]}";
+    std::string manyMaps = R"({"maps": [)";
+    for (std::size_t i = 0; i <= InputActionSet::kMaxMaps; ++i) manyMaps += (i ? ", " : "") + std::string(R"({"name": "M)") + std::to_string(i) + "\"}";
+    manyMaps += "]}";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"maps": )" + std::string(30000, '[') + std::string(30000, ']') + "}",
+         "bad.json: line 1, column 73: nested deeper than 64 levels"},
+        {nestedMaps, "bad.json: line 1, column 321: nested deeper than 64 levels"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "id": 1e400}]}]})",
+         "bad.json: line 1, column 57: maps[0].actions[0].id: the number 1e400 is out of range"},
+        {manyMaps, "bad.json: at most 64 maps, not 65"},
+        {R"({"maps": [{"name": "M", "actions": )" + listOf(InputActionSet::kMaxActions + 1, R"({"name": "A"})") + "}]}",
+         "bad.json: map M: at most 256 actions, not 257"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "bindings": )" +
+             listOf(InputActionSet::kMaxBindings + 1, "\"<Keyboard>/a\"") + "}]}]}",
+         "bad.json: map M: action A: at most 32 bindings, not 33"},
+        {R"({"controlSchemes": )" + listOf(InputActionSet::kMaxControlSchemes + 1, "\"Pad\"") + R"(, "maps": []})",
+         "bad.json: at most 64 control schemes, not 65"},
+        {R"({"maps": [{"name": ""}]})", "bad.json: map 0: every map needs a \"name\" string"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            InputActionSet set(text, "bad.json");
+            ADD_FAILURE() << "no error for " << text.substr(0, 80);
+        } catch (const InputActionError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+}
+
+TEST(InputActionFiles, OnlyARegularFileOfBoundedSizeIsRead) {
+    enginetest::ContentFolder folder;
+    std::filesystem::create_directories(folder.path() + "/input/Folder.json");
+    const std::string fifo = folder.path() + "/input/Pipe.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    folder.write("input/Huge.json", std::string(InputActionAsset::kMaxBytes + 1, ' '));
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.path() + "/input/Folder.json", "input/T.json: is a directory, not a file"},
+        {fifo, "input/T.json: is not a regular file"},
+        {"/dev/zero", "input/T.json: is not a regular file"},
+        {folder.path() + "/input/Huge.json", "input/T.json: is larger than 1048576 bytes"},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            InputActionAsset::load(path, "input/T.json");
+            ADD_FAILURE() << "loaded " << path;
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.what(), message);
         }
     }
 }

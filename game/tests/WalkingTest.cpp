@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/Engine.h"
 #include "engine/camera/WorldPosition.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/tests/ContentFolder.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/movement/Dummy_Char_Controller.h"
 #include "game/movement/PlayerMovementController.h"
@@ -59,7 +58,8 @@ protected:
     }
 
     engine::LogCapture log;
-    engine::Engine engine_{std::filesystem::temp_directory_path().string()};
+    enginetest::ContentFolder folder_;
+    engine::Engine engine_{folder_.path()};
 };
 
 TEST_F(Walking, APressOnTheFloorSendsTheAgentThereWithZeroDepth) {

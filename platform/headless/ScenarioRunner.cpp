@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/camera/WorldPosition.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
+#include "engine/core/WholeFile.h"
 #include "engine/registry/Registry.h"
 #include "engine/scene/ValueText.h"
 #include "engine/ui/Button.h"
@@ -53,7 +56,8 @@ Value literal(const Token& t) {
     if (t.text == "false") return false;
     if (t.text == "none") return {};
     if (auto i = number<std::int64_t>(t.text)) return *i;
-    if (auto d = number<double>(t.text)) return *d;
+    // "nan" and "inf" read as doubles, but no field, argument or duration means either.
+    if (auto d = number<double>(t.text); d && std::isfinite(*d)) return *d;
     throw CommandError("bad value " + t.text + " (an integer, a decimal number, true, false or a \"string\")");
 }
 
@@ -113,14 +117,16 @@ ScenarioRunner::ScenarioRunner(ScenarioOptions options, std::ostream& out) : opt
 
 ScenarioRunner::~ScenarioRunner() = default;
 
-void ScenarioRunner::runFile(const std::string& path) {
+bool ScenarioRunner::runFile(const std::string& path) {
     file_ = path;
     line_ = 0;
-    std::ifstream in(path);
-    if (!in) {
-        out_ << path << ":0: error: cannot read the file\n";
+    std::istringstream in;
+    try {
+        in.str(engine::readWholeFile(path, kMaxFileBytes));
+    } catch (const engine::FileError& e) {
+        out_ << path << ":0: error: " << e.what() << "\n";
         ++failed_;
-        return;
+        return false;
     }
     // Each file starts from a fresh engine and an empty data folder, with the seed of the
     // command line (or the process's).
@@ -134,7 +140,7 @@ void ScenarioRunner::runFile(const std::string& path) {
     } catch (const std::exception& e) {
         out_ << path << ":0: error: " << e.what() << "\n";
         ++failed_;
-        return;
+        return true;
     }
     log_ = std::make_unique<engine::LogCapture>();
     std::string text;
@@ -152,6 +158,7 @@ void ScenarioRunner::runFile(const std::string& path) {
             ++failed_;
         }
     }
+    return true;
 }
 
 void ScenarioRunner::printSummary() const { out_ << passed_ << " passed, " << failed_ << " failed\n"; }
@@ -192,17 +199,20 @@ void ScenarioRunner::runLine(const std::vector<Token>& tokens) {
     } else if (command == "frames") {
         need(args, 1, "frames N");
         auto n = number<int>(args[0].text);
-        if (!n || *n < 0) throw CommandError("frames needs a whole number, not " + args[0].text);
+        if (!n || *n < 0 || *n > kMaxFrames)
+            throw CommandError("frames needs a whole number from 0 to " + std::to_string(kMaxFrames) + ", not " + args[0].text);
         frames(*n);
     } else if (command == "timescale") {
         need(args, 1, "timescale VALUE");
         const Value v = literal(args[0]);
-        if (!v.isNumber() || v.asNumber() < 0) throw CommandError("timescale needs a number of 0 or more");
+        if (!v.isNumber() || v.asNumber() < 0 || v.asNumber() > kMaxTimeScale)
+            throw CommandError("timescale needs a number from 0 to " + engine::numberText(kMaxTimeScale));
         engine_->clock().setTimeScale(v.asNumber());
     } else if (command == "advance") {
         need(args, 1, "advance SECONDS");
         const Value v = literal(args[0]);
-        if (!v.isNumber() || v.asNumber() < 0) throw CommandError("advance needs a number of seconds");
+        if (!v.isNumber() || v.asNumber() < 0 || v.asNumber() > kMaxAdvanceSeconds)
+            throw CommandError("advance needs a number of seconds from 0 to " + engine::numberText(kMaxAdvanceSeconds));
         const double until = engine_->clock().realTime() + v.asNumber();
         while (engine_->clock().realTime() < until - 1e-9) frames(1);
     } else if (command == "click" || command == "touch") {

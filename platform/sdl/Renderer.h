@@ -68,6 +68,7 @@ private:
     const engine::Camera* camera_ = nullptr;
     std::set<std::string> undrawable_;
     SDL_Point output_{0, 0};
+    SDL_Rect clip_{0, 0, 0, 0}; // the canvas in output pixels, this frame
     int framesSinceResize_ = kSettleFrames;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/camera/SpriteRenderer.h"
 #include "engine/core/Log.h"
@@ -234,6 +236,57 @@ TEST_F(RendererTest, WorldPicturesStandOnTheirPivotThroughTheCameraAndTurnAboutI
     engine.activeScene()->findIncludingHidden("Camera")->setShown(false);
     frame();
     EXPECT_TRUE(sameColour(target.pixel(900, 490), kBackdrop));
+}
+
+// Sizes no scene means but a hand-edited one may hold: each frame still draws what the window
+// can show, at the window's resolution, in the time of an ordinary frame.
+TEST_F(RendererTest, AnyDrawnSizeCostsNoMoreThanTheWindow) {
+    engine::SceneObject& picture = *engine.activeScene()->findIncludingHidden("Picture");
+    // 100000 pixels wide, with the border between its halves in the middle of the window.
+    picture.transform().position = {960 - 50000, 100};
+    picture.transform().size = {100000, 150};
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(958, 175), {255, 0, 0, 255}));
+    EXPECT_TRUE(sameColour(target.pixel(962, 175), {0, 255, 0, 255}));
+    EXPECT_TRUE(sameColour(target.pixel(962, 300), kBackdrop));
+
+    const engine::Vec2 sizes[] = {{1e300, 1e300}, {1e300, -1e300}, {INFINITY, 10}, {NAN, 10}, {10, -INFINITY}};
+    for (engine::Vec2 size : sizes) {
+        picture.transform().size = size;
+        frame();
+        EXPECT_TRUE(sameColour(target.pixel(110, 110), kButton)) << size.x << " x " << size.y;
+    }
+    auto& label = component<engine::Text>("Label");
+    const double fontSizes[] = {1e300, -5, NAN, INFINITY};
+    for (double fontSize : fontSizes) {
+        label.fontSize = fontSize;
+        frame();
+    }
+}
+
+// SDL_ttf takes seconds to wrap a long text; a label shows the start of it, cut with an
+// ellipsis, and says so once.
+TEST_F(RendererTest, ALabelTooLongToDrawIsCutOnce) {
+    auto& label = component<engine::Text>("Label");
+    engine::LogCapture log;
+    const std::pair<std::string, bool> texts[] = {
+        {std::string(100000, 'x'), true}, {std::string(8 << 20, 'y'), false}, {std::string(40000, '\n'), true}};
+    for (const auto& [text, wrap] : texts) {
+        label.text = text;
+        label.wrap = wrap;
+        frame();
+        frame();
+    }
+    ASSERT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(log.lines()[0].text, "the label \"" + std::string(40, 'x') +
+                                       "...\" is too long to draw whole (100000 bytes); it is cut after 1024");
+    EXPECT_EQ(renderer->labels().renders(), 3); // each text once
+    // A screenshot draws with a renderer of its own, and says nothing new.
+    std::string error;
+    auto another = sdlfront::Renderer::create(target.renderer(), error);
+    ASSERT_TRUE(another) << error;
+    another->draw(engine);
+    EXPECT_EQ(log.lines().size(), 3u);
 }
 
 TEST_F(RendererTest, LetterboxesTheCanvasWithBlackBars) {
