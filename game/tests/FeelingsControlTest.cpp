@@ -189,7 +189,7 @@ TEST(FeelingsControl, AtTheFifthPressEveryLabelShowsTheFirstWordLeft) {
 
 TEST(FeelingsControl, TheTutorialWritesRomanceUnlessOneGenreTakesAllFive) {
     auto picture = [](const char* name) { return std::make_shared<engine::Picture>(name, name); };
-    engine::Engine eng{"no-content"};
+    engine::Engine eng{NOVELA_CONTENT};
     engine::Scene scene("Test", 0, eng);
     auto& shown = scene.addObject("Selection");
     auto& image = shown.addComponent<engine::Image>();
