@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/tests/ContentFolder.h"
 #include "engine/ui/Image.h"
 #include "game/daycycle/PhaseChange.h"
 #include "game/scripting/FeelingsControl.h"
@@ -190,8 +189,7 @@ TEST(FeelingsControl, AtTheFifthPressEveryLabelShowsTheFirstWordLeft) {
 
 TEST(FeelingsControl, TheTutorialWritesRomanceUnlessOneGenreTakesAllFive) {
     auto picture = [](const char* name) { return std::make_shared<engine::Picture>(name, name); };
-    enginetest::ContentFolder folder; // an engine needs a build list, if an empty one
-    engine::Engine eng{folder.path()};
+    engine::Engine eng{NOVELA_CONTENT};
     engine::Scene scene("Test", 0, eng);
     auto& shown = scene.addObject("Selection");
     auto& image = shown.addComponent<engine::Image>();
