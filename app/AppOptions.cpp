@@ -54,6 +54,11 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
                 return false;
             }
             out = args[++i];
+            // An empty folder or name would quietly mean the default one.
+            if (out.empty()) {
+                error = a + " needs a value that is not empty";
+                return false;
+            }
             return true;
         };
         std::string v;

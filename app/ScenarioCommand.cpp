@@ -39,7 +39,11 @@ int runScenarioCommand(const std::vector<std::string>& args) {
         scenario.afterFrame = [&watch](engine::Engine& engine) { watch->present(engine); };
     }
     headless::ScenarioRunner runner(std::move(scenario), std::cout);
-    for (const auto& file : options->files) runner.runFile(file);
+    // A file that cannot be read is a bad argument, not a failed expectation: it would
+    // otherwise pass as a run with nothing in it.
+    bool everyFileRead = true;
+    for (const auto& file : options->files) everyFileRead = runner.runFile(file) && everyFileRead;
     runner.printSummary();
+    if (!everyFileRead) return 2;
     return runner.failed() == 0 ? 0 : 1;
 }

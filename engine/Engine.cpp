@@ -1,10 +1,10 @@
 #include "engine/Engine.h"
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -12,14 +12,24 @@ namespace {
 
 std::vector<std::string> readBuildList(const std::string& contentDir) {
     const std::string file = contentDir + "/build.json";
-    std::ifstream in(file);
-    if (!in) return {};
+    auto fail = [&](const std::string& why) -> SceneError { return SceneError(file + ": " + why); };
+    BoundedJson::Json json;
     try {
-        auto json = nlohmann::json::parse(in);
-        return json.at("scenes").get<std::vector<std::string>>();
-    } catch (const std::exception& e) {
-        throw SceneError("build.json: expected {\"scenes\": [scene files]}: " + std::string(e.what()));
+        json = BoundedJson::parse(readWholeFile(file, Engine::kMaxBuildListBytes));
+    } catch (const Error& e) { // the file cannot be read, or is not JSON
+        throw fail(e.what());
     }
+    if (!json.is_object() || !json.contains("scenes") || !json["scenes"].is_array())
+        throw fail("expected {\"scenes\": [scene files]}");
+    for (auto& [key, v] : json.items())
+        if (key != "scenes") throw fail("unknown key \"" + key + "\"");
+    std::vector<std::string> scenes;
+    for (const auto& entry : json["scenes"]) {
+        if (!entry.is_string() || entry.get<std::string>().empty())
+            throw fail("scenes[" + std::to_string(scenes.size()) + "]: expected the path of a scene file");
+        scenes.push_back(entry.get<std::string>());
+    }
+    return scenes;
 }
 
 } // namespace

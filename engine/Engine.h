@@ -22,7 +22,11 @@ namespace engine {
 /// or the headless runner) owns the loop and calls frame() once per frame.
 class Engine {
 public:
-    /// An engine on the content folder; the build list is read from its build.json.
+    /// The largest build list read; the game's is a hundred bytes.
+    static constexpr std::size_t kMaxBuildListBytes = 1u << 20;
+
+    /// An engine on the content folder; the build list is read from its build.json. Throws
+    /// SceneError naming the file when it is missing, unreadable or not a list of scene files.
     explicit Engine(std::string contentDir);
     ~Engine();
     Engine(const Engine&) = delete;

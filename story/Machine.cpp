@@ -15,7 +15,7 @@ namespace {
 
 // Limits that no sensible story comes near; they turn runaway content (endless recursion, a
 // loop that keeps pushing values or text) into a StoryError before memory runs out.
-constexpr std::size_t kMaxFrames = 10000;
+constexpr std::size_t kMaxFrames = 1000;
 constexpr std::size_t kMaxThreads = 1000;
 constexpr std::size_t kMaxChoices = 1000;
 constexpr std::size_t kMaxValues = 100000;

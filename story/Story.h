@@ -24,7 +24,11 @@ public:
     static std::shared_ptr<const Program> compile(std::string_view json);
     /// Plays a program made by compile() from its start.
     explicit Story(std::shared_ptr<const Program> program);
-    /// Loads a story straight from a JSON file, without an extra copy of the text.
+    /// The largest story file read; the game's stories are a few kilobytes.
+    static constexpr std::uint64_t kMaxFileBytes = 32u << 20;
+
+    /// Loads a story straight from a JSON file, without an extra copy of the text. Only a
+    /// regular file of at most kMaxFileBytes is read.
     static Story fromFile(const std::string& path);
     Story(Story&&) noexcept;
     Story& operator=(Story&&) noexcept;

@@ -11,4 +11,9 @@ Vec2 worldPositionOf(const SceneObject& object) {
     return position;
 }
 
+void setWorldPositionOf(SceneObject& object, Vec2 world) {
+    const Vec2 parents = object.parent() ? worldPositionOf(*object.parent()) : Vec2{};
+    object.transform().position = world - parents;
+}
+
 } // namespace engine

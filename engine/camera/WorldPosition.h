@@ -10,4 +10,7 @@ class SceneObject;
 /// since their positions are canvas points rather than world units.
 Vec2 worldPositionOf(const SceneObject& object);
 
+/// Puts an object the camera draws at a world position, whatever its parents' positions are.
+void setWorldPositionOf(SceneObject& object, Vec2 world);
+
 } // namespace engine

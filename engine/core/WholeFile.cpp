@@ -47,4 +47,21 @@ std::string readWholeFile(const std::string& path, std::size_t maxBytes) {
     }
 }
 
+void writeWholeFile(const std::string& path, std::string_view bytes) {
+    Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644)};
+    auto failWrite = [] { fail(std::string("cannot be written: ") + std::strerror(errno)); };
+    if (file.fd < 0) failWrite();
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(file.fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO; // a write that takes nothing would loop for ever
+        if (n <= 0) failWrite();
+        bytes.remove_prefix(std::size_t(n));
+    }
+    // Some file systems report a full disk only when the file is closed.
+    const int fd = file.fd;
+    file.fd = -1;
+    if (::close(fd) != 0) failWrite();
+}
+
 } // namespace engine

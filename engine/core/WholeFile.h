@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Error.h"
 
@@ -18,5 +19,10 @@ public:
 /// and pipes are refused before anything is read, so a path to /dev/zero or a FIFO can neither
 /// exhaust memory nor block.
 std::string readWholeFile(const std::string& path, std::size_t maxBytes);
+
+/// Writes BYTES as the whole content of PATH, creating or emptying it. Every write and the close
+/// are checked, so a full disk is a FileError ("cannot be written: No space left on device")
+/// instead of a file that silently came out empty; a pipe without a reader fails at once.
+void writeWholeFile(const std::string& path, std::string_view bytes);
 
 } // namespace engine

@@ -44,6 +44,15 @@ std::optional<ControlPath> ControlPath::parse(std::string_view text) {
     return std::nullopt;
 }
 
+const char* ControlPath::deviceName() const {
+    switch (device_) {
+    case Device::Mouse: return "Mouse";
+    case Device::Touchscreen: return "Touchscreen";
+    case Device::Keyboard: break;
+    }
+    return "Keyboard";
+}
+
 ControlPath::Change ControlPath::changeFrom(const InputEvent& event) const {
     using Kind = InputEvent::Kind;
     switch (device_) {

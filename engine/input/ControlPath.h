@@ -22,6 +22,8 @@ public:
     Change changeFrom(const InputEvent& event) const;
     /// The path as it was written.
     const std::string& text() const { return text_; }
+    /// The device it belongs to as paths name it: "Mouse", "Touchscreen" or "Keyboard".
+    const char* deviceName() const;
     /// Whether two paths name the same control, however they were written.
     bool sameControl(const ControlPath& other) const { return device_ == other.device_ && key_ == other.key_; }
 

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/input/InputActionMap.h"
+#include "engine/input/InputActionSet.h"
+
 namespace engine {
 
-InputAction::InputAction(std::string name, std::string id, InputActionMap& map, std::vector<ControlPath> bindings)
-    : name_(std::move(name)), id_(std::move(id)), map_(map), bindings_(std::move(bindings)) {}
+NOVELA_REGISTER_RECORD(InputAction)
+
+InputAction::InputAction(std::string name, std::string id, InputActionMap& map, std::vector<InputBinding> bindings)
+    : name_(std::move(name)), id_(std::move(id)), map_(map), bindings_(std::move(bindings)) {
+    for (InputBinding& b : bindings_) b.action = name_;
+}
 
 void InputAction::disable() {
     if (!enabled_) return;
@@ -30,19 +37,21 @@ void InputAction::handle(const InputEvent& event) {
     if (!enabled_) return;
     // Bindings name distinct controls, so an event changes one of them at most.
     for (size_t i = 0; i < bindings_.size(); ++i) {
-        const ControlPath::Change change = bindings_[i].changeFrom(event);
+        const auto control = bindings_[i].control();
+        const ControlPath::Change change = control ? control->changeFrom(event) : ControlPath::Change::None;
         if (change == ControlPath::Change::None) continue;
+        if (!map_.set().listensTo(bindings_[i])) return;
         const std::optional<Vec2> position = event.isPointer() ? std::optional<Vec2>(event.position) : std::nullopt;
         const auto held = std::find(held_.begin(), held_.end(), i);
         if (change == ControlPath::Change::Pressed && held == held_.end()) {
             held_.push_back(i);
             if (held_.size() > 1) return;
-            raise(InputActionPhase::Started, bindings_[i].text(), position);
+            raise(InputActionPhase::Started, bindings_[i].path, position);
             // A started handler may have disabled the action, which canceled it already.
-            if (enabled_ && !held_.empty()) raise(InputActionPhase::Performed, bindings_[i].text(), position);
+            if (enabled_ && !held_.empty()) raise(InputActionPhase::Performed, bindings_[i].path, position);
         } else if (change == ControlPath::Change::Released && held != held_.end()) {
             held_.erase(held);
-            if (held_.empty()) raise(InputActionPhase::Canceled, bindings_[i].text(), position);
+            if (held_.empty()) raise(InputActionPhase::Canceled, bindings_[i].path, position);
         }
         return;
     }

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "engine/input/ActionEvent.h"
-#include "engine/input/ControlPath.h"
+#include "engine/input/InputBinding.h"
 #include "engine/input/InputEvent.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
 
@@ -12,13 +13,15 @@ class InputActionMap;
 
 /// A button action of a map: pressing any bound control raises started then performed; releasing
 /// the last held one raises canceled. While one bound control is held, pressing another does not
-/// perform again. A disabled action ignores its controls; disabling it while held cancels it.
+/// perform again. A disabled action ignores its controls; disabling it while held cancels it, and
+/// so does a bound control that its set stops listening to (a binding mask, a device list).
 class InputAction {
+    NOVELA_RECORD(InputAction)
 public:
     using CallbackContext = InputActionContext;
     using Subscription = ActionEvent::Subscription;
 
-    InputAction(std::string name, std::string id, InputActionMap& map, std::vector<ControlPath> bindings);
+    InputAction(std::string name, std::string id, InputActionMap& map, std::vector<InputBinding> bindings);
     InputAction(const InputAction&) = delete;
     InputAction& operator=(const InputAction&) = delete;
 
@@ -27,7 +30,8 @@ public:
     const std::string& id() const { return id_; }
     /// The map that holds this action.
     InputActionMap& map() const { return map_; }
-    const std::vector<ControlPath>& bindings() const { return bindings_; }
+    /// Its bindings, in the order the set's text gives them.
+    const std::vector<InputBinding>& bindings() const { return bindings_; }
 
     /// Lets the action respond to its controls.
     void enable() { enabled_ = true; }
@@ -54,13 +58,22 @@ public:
     /// The last held control came up, or the action was disabled or stopped hearing while held.
     ActionEvent canceled;
 
+    static void describe(Describe<InputAction>& d) {
+        d.readOnly("name", &InputAction::name_)
+            .readOnly("id", &InputAction::id_)
+            .readOnly("bindings", &InputAction::bindings_)
+            .property("enabled", &InputAction::enabled)
+            .property("isPressed", &InputAction::isPressed);
+        d.op("Enable", &InputAction::enable).op("Disable", &InputAction::disable);
+    }
+
 private:
     void raise(InputActionPhase phase, const std::string& control, std::optional<Vec2> position);
 
     std::string name_;
     std::string id_;
     InputActionMap& map_;
-    std::vector<ControlPath> bindings_;
+    std::vector<InputBinding> bindings_;
     bool enabled_ = false;
     std::vector<size_t> held_; // indices into bindings_
 };

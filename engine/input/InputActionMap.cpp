@@ -5,7 +5,9 @@
 
 namespace engine {
 
-InputAction& InputActionMap::addAction(std::string name, std::vector<ControlPath> bindings, std::string id) {
+NOVELA_REGISTER_RECORD(InputActionMap)
+
+InputAction& InputActionMap::addAction(std::string name, std::vector<InputBinding> bindings, std::string id) {
     actions_.push_back(std::make_unique<InputAction>(std::move(name), std::move(id), *this, std::move(bindings)));
     return *actions_.back();
 }

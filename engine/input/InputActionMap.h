@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/InputAction.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ class InputActionSet;
 
 /// A named group of actions that is switched on and off together ("UI", "Player").
 class InputActionMap {
+    NOVELA_RECORD(InputActionMap)
 public:
     InputActionMap(std::string name, std::string id, InputActionSet& set)
         : name_(std::move(name)), id_(std::move(id)), set_(set) {}
@@ -25,7 +27,7 @@ public:
     /// The actions in the order the set declares them; the map owns them.
     const std::vector<std::unique_ptr<InputAction>>& actions() const { return actions_; }
     /// Adds an action (disabled) at the end.
-    InputAction& addAction(std::string name, std::vector<ControlPath> bindings, std::string id = {});
+    InputAction& addAction(std::string name, std::vector<InputBinding> bindings, std::string id = {});
 
     /// The action NAME (or with that id); throws InputActionError naming it when the map has none.
     InputAction& findAction(const std::string& name) const;
@@ -41,6 +43,14 @@ public:
 
     /// Passes one device event to every action.
     void handle(const InputEvent& event);
+
+    static void describe(Describe<InputActionMap>& d) {
+        d.readOnly("name", &InputActionMap::name_)
+            .readOnly("id", &InputActionMap::id_)
+            .readOnly("actions", &InputActionMap::actions_)
+            .property("enabled", &InputActionMap::enabled);
+        d.op("Enable", &InputActionMap::enable).op("Disable", &InputActionMap::disable);
+    }
 
 private:
     std::string name_;

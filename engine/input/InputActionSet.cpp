@@ -1,15 +1,15 @@
 #include "engine/input/InputActionSet.h"
 
-#include <nlohmann/json.hpp>
+#include <cctype>
 
-#include "engine/core/TextPosition.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/input/ActionDispatcher.h"
 #include "engine/input/InputActionError.h"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = BoundedJson::Json;
 
 /// Reads the text into the set's maps, failing with the place in the file and why.
 class Reader {
@@ -45,30 +45,54 @@ public:
         return j["id"].get<std::string>();
     }
 
-    std::vector<ControlPath> bindings(const Json& j, const std::string& where) const {
-        static const char* kShape = "\"bindings\" must be a list of control paths or {\"path\": ..., \"id\": ...}";
-        std::vector<ControlPath> paths;
-        if (!j.contains("bindings")) return paths;
-        const Json& list = j["bindings"];
-        if (!list.is_array()) fail(where, kShape);
-        for (auto& b : list) {
-            std::string text;
+    std::vector<InputBinding> bindings(const Json& j, const std::string& where) const {
+        static const char* kShape =
+            "\"bindings\" must be a list of control paths or {\"path\": ..., \"id\": ..., \"groups\": ...}";
+        std::vector<InputBinding> list;
+        if (!j.contains("bindings")) return list;
+        const Json& all = j["bindings"];
+        if (!all.is_array()) fail(where, kShape);
+        atMost(all, InputActionSet::kMaxBindings, "bindings", where);
+        for (auto& b : all) {
+            InputBinding binding;
             if (b.is_string()) {
-                text = b.get<std::string>();
+                binding.path = b.get<std::string>();
             } else if (b.is_object() && b.contains("path") && b["path"].is_string()) {
-                onlyKeys(b, {"path", "id"}, where);
-                idOf(b, where);
-                text = b["path"].get<std::string>();
+                onlyKeys(b, {"path", "id", "groups"}, where);
+                binding.path = b["path"].get<std::string>();
+                binding.id = idOf(b, where);
+                if (b.contains("groups")) {
+                    if (!b["groups"].is_string()) fail(where, "\"groups\" must be a string");
+                    binding.groups = b["groups"].get<std::string>();
+                }
             } else {
                 fail(where, kShape);
             }
-            auto path = ControlPath::parse(text);
-            if (!path) fail(where, "unknown control path \"" + text + "\"");
-            for (const ControlPath& p : paths)
-                if (p.sameControl(*path)) fail(where, "the control " + path->text() + " is bound twice");
-            paths.push_back(std::move(*path));
+            auto path = binding.control();
+            if (!path) fail(where, "unknown control path \"" + binding.path + "\"");
+            for (const InputBinding& other : list)
+                if (other.control()->sameControl(*path)) fail(where, "the control " + path->text() + " is bound twice");
+            list.push_back(std::move(binding));
         }
-        return paths;
+        return list;
+    }
+
+    /// Settings that the text may spell out, though a button supports only their plain values:
+    /// it expects a button control, has no processors or interactions, and takes no initial
+    /// state check.
+    void plainButton(const Json& action, const std::string& where) const {
+        if (action.contains("expectedControlType") && action["expectedControlType"] != "Button")
+            fail(where, "\"expectedControlType\" must be \"Button\"");
+        for (const char* key : {"processors", "interactions"})
+            if (action.contains(key) && action[key] != "")
+                fail(where, std::string("\"") + key + "\" must be empty (none are supported)");
+        if (action.contains("initialStateCheck") && action["initialStateCheck"] != false)
+            fail(where, "\"initialStateCheck\" must be false");
+    }
+
+    /// Every name is checked against the ones before it, so the counts are bounded.
+    void atMost(const Json& list, std::size_t most, const char* what, const std::string& where) const {
+        if (list.size() > most) fail(where, "at most " + std::to_string(most) + " " + what + ", not " + std::to_string(list.size()));
     }
 
 private:
@@ -77,21 +101,33 @@ private:
 
 } // namespace
 
+NOVELA_REGISTER_RECORD(InputActionSet)
+
 InputActionSet::InputActionSet(std::string_view json, std::string source) : source_(std::move(source)) {
     Json root;
     try {
-        root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
-        throw InputActionError(source_ + ": JSON syntax error at " + lineAndColumn(json, e.byte));
+        root = BoundedJson::parse(json);
+    } catch (const JsonError& e) {
+        throw InputActionError(source_ + ": " + e.what());
     }
     const Reader read(source_);
     if (!root.is_object() || !root.contains("maps") || !root["maps"].is_array())
         read.fail("", "expected {\"maps\": [...]}");
-    read.onlyKeys(root, {"name", "maps"}, "");
+    read.onlyKeys(root, {"name", "maps", "controlSchemes"}, "");
+    if (root.contains("controlSchemes")) {
+        const Json& schemes = root["controlSchemes"];
+        if (!schemes.is_array()) read.fail("", "\"controlSchemes\" must be a list of names");
+        read.atMost(schemes, kMaxControlSchemes, "control schemes", "");
+        for (auto& scheme : schemes) {
+            if (!scheme.is_string()) read.fail("", "\"controlSchemes\" must be a list of names");
+            controlSchemes_.push_back(scheme.get<std::string>());
+        }
+    }
     if (root.contains("name")) {
         if (!root["name"].is_string()) read.fail("", "\"name\" must be a string");
         name_ = root["name"].get<std::string>();
     }
+    read.atMost(root["maps"], kMaxMaps, "maps", "");
     for (size_t m = 0; m < root["maps"].size(); ++m) {
         const Json& map = root["maps"][m];
         const std::string mapName = read.nameOf(map, "map " + std::to_string(m), "map");
@@ -103,11 +139,16 @@ InputActionSet::InputActionSet(std::string_view json, std::string source) : sour
         InputActionMap& added = *maps_.back();
         if (!map.contains("actions")) continue;
         if (!map["actions"].is_array()) read.fail(mapWhere, "\"actions\" must be a list");
+        read.atMost(map["actions"], kMaxActions, "actions", mapWhere);
         for (size_t a = 0; a < map["actions"].size(); ++a) {
             const Json& action = map["actions"][a];
             const std::string actionName = read.nameOf(action, mapWhere + ": action " + std::to_string(a), "action");
             const std::string where = mapWhere + ": action " + actionName;
-            read.onlyKeys(action, {"name", "id", "type", "bindings"}, where);
+            read.onlyKeys(action,
+                          {"name", "id", "type", "bindings", "expectedControlType", "processors", "interactions",
+                           "initialStateCheck"},
+                          where);
+            read.plainButton(action, where);
             if (added.actionNamed(actionName)) read.fail(mapWhere, "two actions named " + actionName);
             if (action.contains("type") && action["type"] != "Button")
                 read.fail(where, "unknown type " + action["type"].dump() + " (only \"Button\" is supported)");
@@ -146,6 +187,52 @@ InputAction& InputActionSet::findAction(const std::string& name) const {
         return findMap(name.substr(0, slash)).findAction(name.substr(slash + 1));
     if (InputAction* a = actionNamed(name)) return *a;
     throw InputActionError(source_ + ": no action \"" + name + "\"");
+}
+
+std::vector<InputBinding*> InputActionSet::bindings() const {
+    std::vector<InputBinding*> all;
+    for (InputAction* a : actions())
+        for (const InputBinding& b : a->bindings()) all.push_back(const_cast<InputBinding*>(&b));
+    return all;
+}
+
+int InputActionSet::findBinding(const InputBinding& mask, InputAction*& action) const {
+    int index = 0;
+    for (InputAction* a : actions())
+        for (const InputBinding& b : a->bindings()) {
+            if (b.matches(mask)) {
+                action = a;
+                return index;
+            }
+            ++index;
+        }
+    action = nullptr;
+    return -1;
+}
+
+void InputActionSet::setBindingMask(std::optional<InputBinding> mask) {
+    cancel();
+    bindingMask_ = std::move(mask);
+}
+
+void InputActionSet::setDevices(std::optional<std::vector<std::string>> devices) {
+    cancel();
+    devices_ = std::move(devices);
+}
+
+bool InputActionSet::listensTo(const InputBinding& binding) const {
+    if (bindingMask_ && !binding.matches(*bindingMask_)) return false;
+    if (!devices_) return true;
+    const auto control = binding.control();
+    if (!control) return false;
+    for (const std::string& device : *devices_) {
+        const std::string wanted = control->deviceName();
+        bool same = device.size() == wanted.size();
+        for (size_t i = 0; same && i < device.size(); ++i)
+            same = std::tolower(static_cast<unsigned char>(device[i])) == std::tolower(static_cast<unsigned char>(wanted[i]));
+        if (same) return true;
+    }
+    return false;
 }
 
 bool InputActionSet::contains(const InputAction& action) const { return &action.map().set() == this; }

@@ -28,4 +28,11 @@ void FieldCodec<Vec2>::set(Vec2& f, const Value& v, ValueContext&) {
     f = {v.asList()[0].asNumber(), v.asList()[1].asNumber()};
 }
 
+void FieldCodec<Vec3>::set(Vec3& f, const Value& v, ValueContext&) {
+    if (!v.isList() || v.asList().size() != 3) throwExpected("a point [x, y, z]", v);
+    for (const Value& c : v.asList())
+        if (!c.isNumber()) throwExpected("a point [x, y, z]", v);
+    f = {v.asList()[0].asNumber(), v.asList()[1].asNumber(), v.asList()[2].asNumber()};
+}
+
 } // namespace engine

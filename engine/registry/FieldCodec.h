@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
 #include "engine/registry/Registry.h"
 #include "engine/registry/TypeInfo.h"
 #include "engine/registry/Value.h"
@@ -81,6 +82,12 @@ template <> struct FieldCodec<Color> {
 template <> struct FieldCodec<Vec2> {
     static Value get(const Vec2& p) { return Value::List{p.x, p.y}; }
     static void set(Vec2& f, const Value& v, ValueContext&);
+};
+
+/// A point with depth is written [x, y, z].
+template <> struct FieldCodec<Vec3> {
+    static Value get(const Vec3& p) { return Value::List{p.x, p.y, p.z}; }
+    static void set(Vec3& f, const Value& v, ValueContext&);
 };
 
 /// A generic value, kept as it is written (a button's bound argument).
@@ -171,6 +178,21 @@ template <RecordType T> struct FieldCodec<T> {
                 throw FieldError(name + ": " + err.what());
             }
         }
+    }
+};
+
+/// A record that the code owns and points to (an action of an input set): read through, never
+/// replaced from a scene, since the owner decides what it points to.
+template <RecordType T> struct FieldCodec<T*> {
+    static Value get(T* const& f) { return f ? Value(Value::Record{&typeInfoOf<T>(), f}) : Value(); }
+    static void set(T*&, const Value&, ValueContext&) { throw FieldError("is set by the code that owns it"); }
+};
+
+/// A record owned through a pointer: the same as a pointer to it.
+template <RecordType T> struct FieldCodec<std::unique_ptr<T>> {
+    static Value get(std::unique_ptr<T>& f) { return FieldCodec<T*>::get(f.get()); }
+    static void set(std::unique_ptr<T>&, const Value&, ValueContext&) {
+        throw FieldError("is set by the code that owns it");
     }
 };
 

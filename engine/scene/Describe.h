@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -26,6 +27,43 @@ public:
             [member](void* self) { return FieldCodec<F>::get(static_cast<T*>(self)->*member); },
             [member](void* self, const Value& v, ValueContext& context) {
                 FieldCodec<F>::set(static_cast<T*>(self)->*member, v, context);
+            }});
+        return *this;
+    }
+
+    /// A field held by each instance that scenes and scenarios may read but not write: the class
+    /// keeps it right itself (an action's enabled flag changes only through Enable and Disable).
+    template <class F, class C>
+        requires std::is_base_of_v<C, T>
+    Describe& readOnly(std::string name, F C::*member) {
+        info_.fields.push_back(FieldInfo{
+            std::move(name), false,
+            [member](void* self) { return FieldCodec<F>::get(static_cast<T*>(self)->*member); },
+            [](void*, const Value&, ValueContext&) { throw FieldError("is read-only"); }});
+        return *this;
+    }
+
+    /// A value the class works out or passes on rather than holds, read through GETTER. A getter
+    /// that answers by value must not answer a record (its address would not outlive the read);
+    /// one that answers a reference may.
+    template <class C, class R>
+        requires std::is_base_of_v<C, T>
+    Describe& property(std::string name, R (C::*getter)() const) {
+        info_.fields.push_back(FieldInfo{std::move(name), false, reader(getter),
+                                         [](void*, const Value&, ValueContext&) { throw FieldError("is read-only"); }});
+        return *this;
+    }
+
+    /// The same, written through SETTER, which gets the whole new value.
+    template <class C, class R, class A>
+        requires std::is_base_of_v<C, T>
+    Describe& property(std::string name, R (C::*getter)() const, void (C::*setter)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        info_.fields.push_back(FieldInfo{
+            std::move(name), false, reader(getter), [setter](void* self, const Value& v, ValueContext& context) {
+                Arg value{};
+                FieldCodec<Arg>::set(value, v, context);
+                (static_cast<T*>(self)->*setter)(std::move(value));
             }});
         return *this;
     }
@@ -86,6 +124,27 @@ public:
     }
 
 private:
+    // Whether a value of V carries records inside it, whose addresses a read hands out.
+    template <class V> static constexpr bool holdsRecordsByValue() {
+        if constexpr (RecordType<V>) return true;
+        else if constexpr (requires { typename V::value_type; } && !std::is_same_v<V, std::string>)
+            return holdsRecordsByValue<typename V::value_type>();
+        else return false;
+    }
+
+    template <class C, class R> static std::function<Value(void*)> reader(R (C::*getter)() const) {
+        using V = std::remove_cvref_t<R>;
+        return [getter](void* self) {
+            if constexpr (std::is_lvalue_reference_v<R>) {
+                return FieldCodec<V>::get(const_cast<V&>((static_cast<const T*>(self)->*getter)()));
+            } else {
+                static_assert(!holdsRecordsByValue<V>(), "a property that answers records must answer a reference to them");
+                V value = (static_cast<const T*>(self)->*getter)();
+                return FieldCodec<V>::get(value);
+            }
+        };
+    }
+
     TypeInfo& info_;
 };
 

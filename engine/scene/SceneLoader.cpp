@@ -1,9 +1,10 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <nlohmann/json.hpp>
+#include <limits>
+#include <vector>
 
 #include "engine/Engine.h"
-#include "engine/core/TextPosition.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/WholeFile.h"
 #include "engine/registry/FieldCodec.h"
 #include "engine/registry/Registry.h"
@@ -12,66 +13,43 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = BoundedJson::Json;
 
-/// Lists and objects nested deeper than the bound; the parser takes any depth, but turning the
-/// tree into values and building objects from it recurse, so a hostile file must stop here.
-struct TooDeep {};
-
-Value toValue(const Json& j, int depth) {
-    if (depth > SceneLoader::kMaxNesting) throw TooDeep{};
+Value toValue(const Json& j) {
     switch (j.type()) {
     case Json::value_t::null: return {};
     case Json::value_t::boolean: return j.get<bool>();
     case Json::value_t::number_integer: return j.get<std::int64_t>();
-    case Json::value_t::number_unsigned: return std::int64_t(j.get<std::uint64_t>());
+    case Json::value_t::number_unsigned: {
+        const std::uint64_t n = j.get<std::uint64_t>();
+        if (n > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            throw FieldError("the integer " + std::to_string(n) + " is out of range");
+        return std::int64_t(n);
+    }
     case Json::value_t::number_float: return j.get<double>();
     case Json::value_t::string: return j.get<std::string>();
     case Json::value_t::array: {
         Value::List list;
-        list.reserve(j.size());
-        for (auto& e : j) list.push_back(toValue(e, depth + 1));
+        for (auto& e : j) list.push_back(toValue(e));
         return list;
     }
     case Json::value_t::object: {
         Value::Map map;
-        map.reserve(j.size());
-        for (auto& [k, v] : j.items()) map.emplace_back(k, toValue(v, depth + 1));
+        for (auto& [k, v] : j.items()) map.emplace_back(k, toValue(v));
         return map;
     }
     default: return {};
     }
 }
 
-/// The entry KEY of a JSON object, or null.
-const Value* entry(const Value& object, std::string_view key) {
-    for (const auto& [k, v] : object.asMap())
-        if (k == key) return &v;
-    return nullptr;
-}
-
-/// Where the loader is, so that every message can say so. It holds the object and the parts of
-/// the field's name, and spells the place out only when a message needs it: building a scene
-/// visits thousands of places and reports at most one.
+/// Where the loader is, so that every message can say so.
 struct Place {
-    const SceneObject* object = nullptr; // null (or the root): the scene itself
-    bool unnamedChild = false;           // a child of `object` whose name is missing
-    std::string_view fieldOwner;         // "rect", a component type, or empty
-    std::string_view field;
-
-    Place(const SceneObject* at = nullptr, bool unnamed = false, std::string_view owner = {}, std::string_view name = {})
-        : object(at), unnamedChild(unnamed), fieldOwner(owner), field(name) {}
+    std::string object;
+    std::string field;
 
     std::string describe() const {
-        const bool top = !object || !object->parent();
-        std::string s = top ? std::string() : object->path();
-        if (unnamedChild) s += top ? "?" : "/?";
-        if (s.empty()) s = "scene";
-        if (!field.empty()) {
-            s += ": field ";
-            if (!fieldOwner.empty()) s += std::string(fieldOwner) + ".";
-            s += field;
-        }
+        std::string s = object.empty() ? std::string("scene") : object;
+        if (!field.empty()) s += ": field " + field;
         return s;
     }
 };
@@ -80,13 +58,12 @@ class Builder : public ValueContext {
 public:
     Builder(std::string file, Scene& scene) : file_(std::move(file)), scene_(scene) {}
 
-    void build(const Value& root) {
-        if (!root.isMap()) fail(Place(), "the file must hold an object with \"objects\"");
-        for (auto& [key, v] : root.asMap())
-            if (key != "objects") fail(Place(), "unknown key \"" + key + "\"");
-        const Value* objects = entry(root, "objects");
-        if (!objects || !objects->isList()) fail(Place(), "\"objects\" must be a list");
-        for (auto& o : objects->asList()) object(o, scene_.root());
+    void build(const Json& root) {
+        if (!root.is_object()) fail({}, "the file must hold an object with \"objects\"");
+        for (auto& [key, v] : root.items())
+            if (key != "objects") fail({}, "unknown key \"" + key + "\"");
+        if (!root.contains("objects") || !root["objects"].is_array()) fail({}, "\"objects\" must be a list");
+        objects(root["objects"]);
         for (auto& d : deferred_) {
             try {
                 d.step();
@@ -100,7 +77,12 @@ public:
         if (auto* o = scene_.findIncludingHidden(path)) return *o;
         throw FieldError("no object " + path + " in the scene");
     }
-    void whenObjectsExist(std::function<void()> step) override { deferred_.push_back({here_, std::move(step)}); }
+    void whenObjectsExist(std::function<void()> step) override {
+        if (deferred_.size() >= SceneLoader::kMaxReferences)
+            throw FieldError("a scene holds at most " + std::to_string(SceneLoader::kMaxReferences) +
+                             " references to objects");
+        deferred_.push_back({here_, std::move(step)});
+    }
     Assets& assets() override { return scene_.engine().assets(); }
 
 private:
@@ -113,41 +95,89 @@ private:
         throw SceneError(file_ + ": " + place.describe() + ": " + why);
     }
 
-    void object(const Value& j, SceneObject& parent) {
-        if (!j.isMap()) fail({&parent}, "an object must be a JSON object");
-        const Value* name = entry(j, "name");
-        if (!name || !name->isString()) fail({&parent, true}, "every object needs a \"name\" string");
-        SceneObject& o = parent.addChild(name->asString());
-        here_ = {&o};
-        for (auto& [key, v] : j.asMap()) {
-            if (key == "name") continue;
+    /// Builds the objects of LIST and everything below them, parents before children and each
+    /// list in order. The walk keeps its own stack rather than recursing, so that how deep
+    /// objects nest costs heap, never call stack.
+    void objects(const Json& list) {
+        struct Level {
+            const Json* list;
+            std::size_t next;
+            SceneObject* parent;
+        };
+        std::vector<Level> stack{{&list, 0, &scene_.root()}};
+        while (!stack.empty()) {
+            Level& level = stack.back();
+            if (level.next == level.list->size()) {
+                stack.pop_back();
+                continue;
+            }
+            const std::size_t index = level.next++;
+            SceneObject& parent = *level.parent;
+            SceneObject& o = object((*level.list)[index], parent, index);
+            if (const Json* children = childrenOf((*level.list)[index], o)) stack.push_back({children, 0, &o});
+        }
+    }
+
+    /// "objects[2]" or "Canvas/Panel: children[2]": an object that has no usable name yet.
+    std::string unnamed(const SceneObject& parent, std::size_t index) const {
+        if (&parent == &scene_.root()) return "objects[" + std::to_string(index) + "]";
+        return parent.path() + ": children[" + std::to_string(index) + "]";
+    }
+
+    /// Adds the object J describes under PARENT, with everything but its children.
+    SceneObject& object(const Json& j, SceneObject& parent, std::size_t index) {
+        if (!j.is_object()) fail({unnamed(parent, index), ""}, "an object must be a JSON object");
+        if (!j.contains("name") || !j["name"].is_string())
+            fail({unnamed(parent, index), ""}, "every object needs a \"name\" string");
+        const std::string name = j["name"].get<std::string>();
+        // Paths join names with "/" and references add "#TYPE", so a name holding either could
+        // never be found; an empty one would make "A//B".
+        if (name.empty()) fail({unnamed(parent, index), ""}, "an object's name cannot be empty");
+        if (name.find_first_of("/#") != std::string::npos)
+            fail({unnamed(parent, index), ""}, "the name \"" + name + "\" cannot hold \"/\" or \"#\"");
+        if (++objects_ > SceneLoader::kMaxObjects)
+            fail({unnamed(parent, index), ""},
+                 "a scene holds at most " + std::to_string(SceneLoader::kMaxObjects) + " objects");
+        SceneObject& o = parent.addChild(name);
+        here_ = {o.path(), ""};
+        for (auto& [key, v] : j.items()) {
+            if (key == "name" || key == "children") continue;
             if (key == "shown") {
-                if (!v.isBool()) fail({&o, false, {}, "shown"}, "expected a boolean");
-                o.setShown(v.asBool());
+                if (!v.is_boolean()) fail({o.path(), "shown"}, "expected a boolean");
+                o.setShown(v.get<bool>());
             } else if (key == "rect") {
                 rect(v, o);
             } else if (key == "position") {
                 here_.field = "position";
                 setField(o.transform().position, v);
+            } else if (key == "rotation") {
+                here_.field = "rotation";
+                setField(o.transform().rotation, v);
             } else if (key == "components") {
-                if (!v.isList()) fail({&o, false, {}, "components"}, "expected a list");
-                for (auto& c : v.asList()) component(c, o);
-            } else if (key == "children") {
-                if (!v.isList()) fail({&o, false, {}, "children"}, "expected a list");
-                for (auto& c : v.asList()) object(c, o);
-                here_ = {&o};
+                if (!v.is_array()) fail({o.path(), "components"}, "expected a list");
+                for (auto& c : v) component(c, o);
             } else {
-                fail({&o}, "unknown key \"" + key + "\"");
+                fail({o.path(), ""}, "unknown key \"" + key + "\"");
             }
         }
+        here_ = {o.path(), ""};
+        return o;
     }
 
-    void rect(const Value& j, SceneObject& o) {
-        if (!j.isMap()) fail({&o, false, {}, "rect"}, "expected an object");
+    /// The list of O's children in J, or null when it has none.
+    const Json* childrenOf(const Json& j, const SceneObject& o) const {
+        if (!j.contains("children")) return nullptr;
+        const Json& children = j["children"];
+        if (!children.is_array()) fail({o.path(), "children"}, "expected a list");
+        return children.empty() ? nullptr : &children;
+    }
+
+    void rect(const Json& j, SceneObject& o) {
+        if (!j.is_object()) fail({o.path(), "rect"}, "expected an object");
         Transform& t = o.transform();
         t.isRect = true;
-        for (auto& [key, v] : j.asMap()) {
-            here_ = {&o, false, "rect", key};
+        for (auto& [key, v] : j.items()) {
+            here_ = {o.path(), "rect." + key};
             if (key == "anchor") {
                 setField(t.anchorMin, v);
                 t.anchorMax = t.anchorMin;
@@ -158,35 +188,35 @@ private:
             else if (key == "size") setField(t.size, v);
             else fail(here_, "unknown key \"" + key + "\"");
         }
-        here_ = {&o};
+        here_ = {o.path(), ""};
     }
 
-    void component(const Value& j, SceneObject& o) {
-        here_ = {&o};
-        const Value* typeEntry = j.isMap() ? entry(j, "type") : nullptr;
-        if (!typeEntry || !typeEntry->isString()) fail(here_, "a component needs a \"type\" string");
-        const std::string& typeName = typeEntry->asString();
+    void component(const Json& j, SceneObject& o) {
+        here_ = {o.path(), ""};
+        if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+            fail(here_, "a component needs a \"type\" string");
+        const std::string typeName = j["type"].get<std::string>();
         const TypeInfo* type = Registry::find(typeName);
         if (!type || !type->isComponent) fail(here_, "unknown component " + typeName);
         if (!type->make) fail(here_, typeName + " cannot be placed in a scene");
         Component& c = o.addComponent(type->make());
-        for (auto& [key, v] : j.asMap()) {
+        for (auto& [key, v] : j.items()) {
             if (key == "type") continue;
-            here_ = {&o, false, typeName, key};
+            here_ = {o.path(), typeName + "." + key};
             const FieldInfo* field = type->field(key);
             if (!field) fail(here_, "unknown field of " + typeName);
             try {
-                field->set(type->self(&c), v, *this);
+                field->set(type->self(&c), toValue(v), *this);
             } catch (const FieldError& e) {
                 fail(here_, e.what());
             }
         }
-        here_ = {&o};
+        here_ = {o.path(), ""};
     }
 
-    template <class T> void setField(T& target, const Value& v) {
+    template <class T> void setField(T& target, const Json& v) {
         try {
-            FieldCodec<T>::set(target, v, *this);
+            FieldCodec<T>::set(target, toValue(v), *this);
         } catch (const FieldError& e) {
             fail(here_, e.what());
         }
@@ -196,14 +226,13 @@ private:
     Scene& scene_;
     Place here_;
     std::vector<Deferred> deferred_;
+    std::size_t objects_ = 0;
 };
 
 } // namespace
 
-/// The file as plain values, converted once from the parser's tree, so that building a scene
-/// hands each field its value without converting or copying it.
 struct SceneFile::Document {
-    Value root;
+    Json root;
 };
 
 SceneFile::SceneFile(std::string file, std::unique_ptr<Document> document)
@@ -224,12 +253,9 @@ std::shared_ptr<const SceneFile> SceneLoader::read(const std::string& file, cons
 std::shared_ptr<const SceneFile> SceneLoader::parse(const std::string& file, const std::string& text) {
     auto document = std::make_unique<SceneFile::Document>();
     try {
-        document->root = toValue(Json::parse(text), 0);
-    } catch (const Json::parse_error& e) {
-        throw SceneError(file + ": JSON syntax error at " + lineAndColumn(text, e.byte));
-    } catch (const TooDeep&) {
-        throw SceneError(file + ": lists and objects nested deeper than " + std::to_string(SceneLoader::kMaxNesting) +
-                         " levels");
+        document->root = BoundedJson::parse(text);
+    } catch (const JsonError& e) {
+        throw SceneError(file + ": " + e.what());
     }
     return std::shared_ptr<const SceneFile>(new SceneFile(file, std::move(document)));
 }

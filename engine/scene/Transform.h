@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
 
 namespace engine {
 
@@ -18,7 +18,10 @@ struct Rect {
 /// Where an object sits. A UI object has a rectangle placed in its parent's rectangle by anchors
 /// (fractions of the parent, from its top left), a pivot (a fraction of its own size), a
 /// position (the pivot's offset from the anchor point) and a size (added to the anchors' span).
-/// An object the camera draws has a world position instead.
+/// An object the camera draws has a world position instead, and a rotation in degrees about the
+/// three axes: about z (the axis out of the screen) it turns in the screen plane, counterclockwise;
+/// about x or y it tips the object away from the viewer, which shows it foreshortened (at 90
+/// degrees edge-on). A rotation is the object's own: its children are not turned with it.
 struct Transform {
     bool isRect = false;
     Vec2 anchorMin{0.5, 0.5};
@@ -26,6 +29,7 @@ struct Transform {
     Vec2 pivot{0.5, 0.5};
     Vec2 position;
     Vec2 size;
+    Vec3 rotation;
 
     /// This rectangle placed inside the parent's rectangle.
     Rect placeIn(const Rect& parent) const;

@@ -1,5 +1,6 @@
 #pragma once
-// A throw-away content folder for tests that need files on disk.
+// A throw-away content folder for tests that need files on disk. It starts with an empty build
+// list, since an engine refuses a folder without one; a test that needs scenes writes its own.
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -12,6 +13,7 @@ public:
     ContentFolder() {
         path_ = std::filesystem::temp_directory_path() / ("novela-test-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(path_);
+        write("build.json", R"({"scenes": []})");
     }
     ~ContentFolder() { std::filesystem::remove_all(path_); }
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+
+#include "ContentFolder.h"
+#include "engine/assets/Assets.h"
 #include "engine/input/ActionDispatcher.h"
+#include "engine/input/InputActionAsset.h"
 #include "engine/input/InputActionError.h"
 #include "engine/input/InputActionSet.h"
 
@@ -174,8 +180,17 @@ TEST(InputActionFiles, ABadSetIsOneMessageSayingWhereAndWhy) {
         {R"({"maps": [{"name": "M", "actions": [{"name": "A", "bindings": [{"path": "<Keyboard>/a", "group": "x"}]}]}]})",
          "bad.json: map M: action A: unknown key \"group\""},
         {R"({"maps": [{"name": "M", "actions": [{"name": "A", "bindings": [7]}]}]})",
-         "bad.json: map M: action A: \"bindings\" must be a list of control paths or {\"path\": ..., \"id\": ...}"},
+         "bad.json: map M: action A: \"bindings\" must be a list of control paths or {\"path\": ..., \"id\": ..., \"groups\": ...}"},
         {R"({"maps": [{"name": "M", "id": 3}]})", "bad.json: map M: \"id\" must be a string"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "expectedControlType": "Axis"}]}]})",
+         "bad.json: map M: action A: \"expectedControlType\" must be \"Button\""},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "interactions": "Hold"}]}]})",
+         "bad.json: map M: action A: \"interactions\" must be empty (none are supported)"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "initialStateCheck": true}]}]})",
+         "bad.json: map M: action A: \"initialStateCheck\" must be false"},
+        {R"({"controlSchemes": [{"name": "Touch"}], "maps": []})", "bad.json: \"controlSchemes\" must be a list of names"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "bindings": [{"path": "<Keyboard>/a", "groups": 1}]}]}]})",
+         "bad.json: map M: action A: \"groups\" must be a string"},
     };
     for (auto [text, message] : cases) {
         try {
@@ -183,6 +198,67 @@ TEST(InputActionFiles, ABadSetIsOneMessageSayingWhereAndWhy) {
             ADD_FAILURE() << "no error for " << text;
         } catch (const InputActionError& e) {
             EXPECT_EQ(e.what(), std::string(message));
+        }
+    }
+}
+
+std::string listOf(std::size_t count, const std::string& element) {
+    std::string list = "[";
+    for (std::size_t i = 0; i < count; ++i) list += (i ? ", " : "") + element;
+    return list + "]";
+}
+
+// Sets from a mod or a damaged download: refused in one line with the place, never a crash.
+TEST(InputActionFiles, HostileSetsAreRefusedWithTheirPlace) {
+    std::string nestedMaps = "{}";
+    for (int i = 0; i < 10000; ++i) nestedMaps = R"({"maps": [)" + nestedMaps + "]}";
+    std::string manyMaps = R"({"maps": [)";
+    for (std::size_t i = 0; i <= InputActionSet::kMaxMaps; ++i) manyMaps += (i ? ", " : "") + std::string(R"({"name": "M)") + std::to_string(i) + "\"}";
+    manyMaps += "]}";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"maps": )" + std::string(30000, '[') + std::string(30000, ']') + "}",
+         "bad.json: line 1, column 73: nested deeper than 64 levels"},
+        {nestedMaps, "bad.json: line 1, column 321: nested deeper than 64 levels"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "id": 1e400}]}]})",
+         "bad.json: line 1, column 57: maps[0].actions[0].id: the number 1e400 is out of range"},
+        {manyMaps, "bad.json: at most 64 maps, not 65"},
+        {R"({"maps": [{"name": "M", "actions": )" + listOf(InputActionSet::kMaxActions + 1, R"({"name": "A"})") + "}]}",
+         "bad.json: map M: at most 256 actions, not 257"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "bindings": )" +
+             listOf(InputActionSet::kMaxBindings + 1, "\"<Keyboard>/a\"") + "}]}]}",
+         "bad.json: map M: action A: at most 32 bindings, not 33"},
+        {R"({"controlSchemes": )" + listOf(InputActionSet::kMaxControlSchemes + 1, "\"Pad\"") + R"(, "maps": []})",
+         "bad.json: at most 64 control schemes, not 65"},
+        {R"({"maps": [{"name": ""}]})", "bad.json: map 0: every map needs a \"name\" string"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            InputActionSet set(text, "bad.json");
+            ADD_FAILURE() << "no error for " << text.substr(0, 80);
+        } catch (const InputActionError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+}
+
+TEST(InputActionFiles, OnlyARegularFileOfBoundedSizeIsRead) {
+    enginetest::ContentFolder folder;
+    std::filesystem::create_directories(folder.path() + "/input/Folder.json");
+    const std::string fifo = folder.path() + "/input/Pipe.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    folder.write("input/Huge.json", std::string(InputActionAsset::kMaxBytes + 1, ' '));
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.path() + "/input/Folder.json", "input/T.json: is a directory, not a file"},
+        {fifo, "input/T.json: is not a regular file"},
+        {"/dev/zero", "input/T.json: is not a regular file"},
+        {folder.path() + "/input/Huge.json", "input/T.json: is larger than 1048576 bytes"},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            InputActionAsset::load(path, "input/T.json");
+            ADD_FAILURE() << "loaded " << path;
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.what(), message);
         }
     }
 }
@@ -245,6 +321,71 @@ TEST(ActionDispatchers, ASetHearsDevicesOnlyWhileHeldAndLeavingCancelsIt) {
     dispatcher.dispatch({keyDown("escape"), keyUp("escape")});
     EXPECT_EQ(set, nullptr);
     EXPECT_FALSE(first.findAction("Menu").isPressed());
+}
+
+} // namespace
+
+namespace {
+
+// The button settings that a set's text may spell out, and bindings in groups.
+const char* kGrouped = R"({"name": "Grouped", "controlSchemes": ["Desktop", "Phone"], "maps": [
+  {"name": "Player", "actions": [
+    {"name": "Walk", "type": "Button", "expectedControlType": "Button", "processors": "", "interactions": "",
+     "initialStateCheck": false, "bindings": [{"path": "<Mouse>/leftButton", "id": "m", "groups": "Desktop"},
+                                              {"path": "<Touchscreen>/Press", "id": "t", "groups": "Phone;Tablet"}]},
+    {"name": "Menu", "bindings": [{"path": "<Keyboard>/escape", "id": "k", "groups": "Desktop"}]}]}]})";
+
+TEST(InputBindings, TheSetListsItsBindingsAndSchemesAndFindsTheFirstThatFitsAMask) {
+    InputActionSet set(kGrouped, "grouped.json");
+    EXPECT_EQ(set.controlSchemes(), (std::vector<std::string>{"Desktop", "Phone"}));
+    std::vector<std::string> seen;
+    for (InputBinding* b : set.bindings()) seen.push_back(b->action + " " + b->path + " " + b->id);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Walk <Mouse>/leftButton m", "Walk <Touchscreen>/Press t", "Menu <Keyboard>/escape k"}));
+
+    struct Case {
+        InputBinding mask;
+        int index;
+        const char* action;
+    };
+    const std::vector<Case> cases = {
+        {{"<keyboard>/ESC", "", "", ""}, 2, "Menu"}, // the same control however it is written
+        {{"", "t", "", ""}, 1, "Walk"},
+        {{"", "", "Tablet", ""}, 1, "Walk"},
+        {{"", "", "Desktop", "Menu"}, 2, "Menu"},
+        {{"", "", "", ""}, 0, "Walk"},
+        {{"", "", "Console", ""}, -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        InputAction* action = nullptr;
+        EXPECT_EQ(set.findBinding(c.mask, action), c.index) << c.mask.path << c.mask.id << c.mask.groups;
+        EXPECT_EQ(action ? action->name() : "none", c.action ? c.action : "none");
+    }
+}
+
+TEST(InputBindings, AMaskOrADeviceListNarrowsWhatTheSetHearsAndCancelsWhatIsHeld) {
+    InputActionSet set(kGrouped, "grouped.json");
+    set.enable();
+    InputAction& walk = set.findAction("Walk");
+    Journal journal(walk);
+    set.dispatch({down(Kind::MouseDown)});
+    set.setBindingMask(InputBinding{"", "", "Phone", ""});
+    EXPECT_EQ(journal.lines, (Lines{"started <Mouse>/leftButton", "performed <Mouse>/leftButton", "canceled"}));
+    journal.lines.clear();
+    set.dispatch({down(Kind::MouseUp), down(Kind::MouseDown), down(Kind::MouseUp), keyDown("escape")});
+    EXPECT_TRUE(journal.lines.empty()) << "the mouse is out of the mask";
+    EXPECT_FALSE(set.findAction("Menu").isPressed()) << "so is the desktop's escape";
+    set.dispatch({down(Kind::TouchDown), down(Kind::TouchUp)});
+    EXPECT_EQ(journal.lines.size(), 3u);
+
+    set.setBindingMask(std::nullopt);
+    set.setDevices(std::vector<std::string>{"keyboard"});
+    journal.lines.clear();
+    set.dispatch({down(Kind::TouchDown), down(Kind::TouchUp), keyDown("escape")});
+    EXPECT_TRUE(journal.lines.empty());
+    EXPECT_TRUE(set.findAction("Menu").isPressed());
+    set.setDevices(std::nullopt);
+    set.dispatch({down(Kind::MouseDown)});
+    EXPECT_EQ(journal.lines.size(), 2u) << "every device again";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ContentFolder.h"
 #include "TestComponents.h"
 #include "engine/core/Log.h"
@@ -52,6 +54,17 @@ TEST_F(Routines, GameTimeRunsAtTheTimeScale) {
     EXPECT_EQ(waiter->steps, std::vector<std::string>{"game"});
     EXPECT_NEAR(engine.clock().realTime(), 2.1, 1e-6);
     EXPECT_NEAR(engine.clock().gameTime(), 1.05, 1e-6);
+}
+
+// A NaN scale would make every game-time deadline unreachable; it stops game time instead, and
+// an infinite one runs it at the fastest allowed.
+TEST_F(Routines, ATimeScaleThatIsNotANumberStopsGameTime) {
+    const std::pair<double, double> cases[] = {
+        {std::nan(""), 0}, {-2, 0}, {INFINITY, Clock::kMaxTimeScale}, {3, 3}};
+    for (auto [asked, kept] : cases) {
+        engine.clock().setTimeScale(asked);
+        EXPECT_EQ(engine.clock().timeScale(), kept) << asked;
+    }
 }
 
 TEST_F(Routines, ARoutineRunsAtOnceToItsFirstWaitThenOncePerFrame) {

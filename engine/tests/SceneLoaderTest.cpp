@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "ContentFolder.h"
 #include "TestComponents.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/TreeWalk.h"
 
 using namespace engine;
 using enginetest::Everything;
@@ -102,7 +106,7 @@ TEST_F(SceneFiles, ABadFileStopsTheLoadWithOneMessage) {
         {R"({"objects": [{"name": "A", "rect": {"size": [1]}}]})",
          "scenes/T.json: A: field rect.size: expected a point [x, y], found a list"},
         {R"({"objects": [{"name": "A", "colour": "#fff"}]})", "scenes/T.json: A: unknown key \"colour\""},
-        {R"({"objects": [{"children": []}]})", "scenes/T.json: ?: every object needs a \"name\" string"},
+        {R"({"objects": [{"children": []}]})", "scenes/T.json: objects[0]: every object needs a \"name\" string"},
         {R"({"things": []})", "scenes/T.json: scene: unknown key \"things\""},
     };
     for (const auto& c : cases) {
@@ -115,19 +119,94 @@ TEST_F(SceneFiles, ABadFileStopsTheLoadWithOneMessage) {
     }
 }
 
-TEST_F(SceneFiles, NestingPastTheBoundIsRefusedInsteadOfExhaustingTheStack) {
-    std::string deepValue(200000, '['), deepObjects;
-    deepValue = R"({"objects": [{"name": "A", "components": [{"type": "Everything", "numbers": )" + deepValue +
-                std::string(200000, ']') + "}]}]}";
-    for (int i = 0; i < 40; ++i) deepObjects += R"({"name": "N", "children": [)";
-    for (int i = 0; i < 40; ++i) deepObjects += "]}";
-    deepObjects = R"({"objects": [)" + deepObjects + "]}";
-    for (const std::string* text : {&deepValue, &deepObjects}) {
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string s;
+    s.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) s += piece;
+    return s;
+}
+
+// What a mod or a damaged download may hold. Each is refused with one line naming the file and
+// the place, without exhausting the stack, the memory or the patience of whoever loads it.
+TEST_F(SceneFiles, HostileTextIsRefusedWithItsPlace) {
+    std::string nestedChildren = R"({"name": "x"})";
+    for (int i = 0; i < 10000; ++i) nestedChildren = R"({"name": "x", "children": [)" + nestedChildren + "]}";
+    std::string manyObjects = R"({"objects": [)";
+    for (std::size_t i = 0; i <= SceneLoader::kMaxObjects; ++i) manyObjects += (i ? ",{\"name\": \"o" : "{\"name\": \"o") + std::to_string(i) + "\"}";
+    manyObjects += "]}";
+    std::string manyReferences = R"({"objects": [{"name": "A", "components": [{"type": "Everything", "panels": [)";
+    for (std::size_t i = 0; i <= SceneLoader::kMaxReferences; ++i) manyReferences += i ? ", \"A\"" : "\"A\"";
+    manyReferences += "]}]}]}";
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {R"({"objects": [{"name": "A", "position": )" + repeated("[", 30000) + repeated("]", 30000) + "}]}",
+         "scenes/T.json: line 1, column 101: nested deeper than 64 levels"},
+        {R"({"objects": [)" + nestedChildren + "]}", "scenes/T.json: line 1, column 851: nested deeper than 64 levels"},
+        {"{\"objects\": [{\"name\": \"A\",\n  \"position\": [1e400, 0]}]}",
+         "scenes/T.json: line 2, column 16: objects[0].position[0]: the number 1e400 is out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "ratio": -1e400}]}]})",
+         "scenes/T.json: line 1, column 75: objects[0].components[0].ratio: the number -1e400 is out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Everything", "ratio": 18446744073709551615}]}]})",
+         "scenes/T.json: A: field Everything.ratio: the integer 18446744073709551615 is out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Text", "fontSize": 18446744073709551615}]}]})",
+         "scenes/T.json: A: field Text.fontSize: the integer 18446744073709551615 is out of range"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "children": {}}]}]})",
+         "scenes/T.json: A/B: field children: expected a list"},
+        {R"({"objects": [{"name": "A"}, {"name": ""}]})", "scenes/T.json: objects[1]: an object's name cannot be empty"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B/C"}]}]})",
+         "scenes/T.json: A: children[0]: the name \"B/C\" cannot hold \"/\" or \"#\""},
+        {R"({"objects": [{"name": "A#Text"}]})", "scenes/T.json: objects[0]: the name \"A#Text\" cannot hold \"/\" or \"#\""},
+        {manyObjects, "scenes/T.json: objects[5000]: a scene holds at most 5000 objects"},
+        {manyReferences, "scenes/T.json: A: field Everything.panels: element 10000: a scene holds at most 10000 references to objects"},
+        {"", "scenes/T.json: JSON syntax error at line 1, column 1"},
+    };
+    for (const auto& c : cases) {
         try {
-            load(*text);
-            ADD_FAILURE() << "loaded a file nested too deep";
+            load(c.text);
+            ADD_FAILURE() << "loaded: " << c.text.substr(0, 80);
         } catch (const SceneError& e) {
-            EXPECT_EQ(std::string(e.what()), "scenes/T.json: lists and objects nested deeper than 64 levels");
+            EXPECT_EQ(std::string(e.what()), c.message) << c.text.substr(0, 80);
+        }
+    }
+}
+
+// The loader walks objects with a stack of its own: as deep as a file may nest them, parents
+// come before their children and every list keeps its order.
+TEST_F(SceneFiles, ObjectsNestAsDeepAsAFileMayInTheirOrder) {
+    std::string chain = R"({"name": "n31"})";
+    for (int i = 30; i >= 1; --i) chain = R"({"name": "n)" + std::to_string(i) + R"(", "children": [)" + chain + "]}";
+    auto scene = load(R"({"objects": [)" + chain + R"(, {"name": "A", "children": [{"name": "B", "children": [{"name": "D"}]},
+        {"name": "C"}]}, {"name": "E"}]})");
+    std::string deepest = "n1";
+    for (int i = 2; i <= 31; ++i) deepest += "/n" + std::to_string(i);
+    EXPECT_NE(scene->findIncludingHidden(deepest), nullptr);
+    std::string order;
+    walkBelow(scene->root(), [&](SceneObject& o) {
+        if (o.name()[0] != 'n') order += o.name();
+    });
+    EXPECT_EQ(order, "ABDCE");
+}
+
+TEST_F(SceneFiles, OnlyARegularFileOfBoundedSizeIsRead) {
+    std::filesystem::create_directories(folder.path() + "/scenes/Folder.json");
+    const std::string fifo = folder.path() + "/scenes/Pipe.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    folder.write("scenes/Huge.json", std::string(SceneLoader::kMaxSceneBytes + 1, ' '));
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.path() + "/scenes/Folder.json", "scenes/T.json: is a directory, not a file"},
+        {fifo, "scenes/T.json: is not a regular file"},
+        {"/dev/zero", "scenes/T.json: is not a regular file"},
+        {folder.path() + "/scenes/Huge.json", "scenes/T.json: is larger than 16777216 bytes"},
+        {folder.path() + "/scenes/None.json", "scenes/T.json: cannot be read: No such file or directory"},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            SceneLoader::load("scenes/T.json", path, "T", 0, engine);
+            ADD_FAILURE() << "loaded " << path;
+        } catch (const SceneError& e) {
+            EXPECT_EQ(std::string(e.what()), message) << path;
         }
     }
 }

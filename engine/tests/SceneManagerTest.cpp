@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ContentFolder.h"
 #include "TestComponents.h"
 #include "engine/core/Log.h"
@@ -60,17 +62,56 @@ TEST_F(SceneManager, ReloadStartsComponentsAfreshButKeepsTimeScaleAndStaticFlags
     EXPECT_TRUE(Everything::sharedFlag);
 }
 
+// The main menu's Play button asks for the next scene this way; a bad file must leave the menu.
 TEST_F(SceneManager, AFailedLoadKeepsTheSceneAndLogsWhy) {
-    folder.write("scenes/Second.json", "{ broken");
-    Engine engine(folder.path());
-    engine.loadSceneNow(0);
-    LogCapture log;
-    engine.requestSceneLoad(1);
-    engine.frame(1.0 / 60);
-    EXPECT_EQ(engine.activeSceneIndex(), 0);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
-    EXPECT_EQ(log.lines()[0].text, "Scene load failed: scenes/Second.json: JSON syntax error at line 1, column 3");
+    const std::pair<const char*, const char*> cases[] = {
+        {"{ broken", "Scene load failed: scenes/Second.json: JSON syntax error at line 1, column 3"},
+        {R"({"objects": [{"name": "Two", "position": [1e400, 0]}]})",
+         "Scene load failed: scenes/Second.json: line 1, column 43: objects[0].position[0]: the number 1e400 is out of range"},
+    };
+    for (const auto& [text, message] : cases) {
+        folder.write("scenes/Second.json", text);
+        Engine engine(folder.path());
+        engine.loadSceneNow(0);
+        LogCapture log;
+        engine.requestSceneLoad(1);
+        engine.frame(1.0 / 60);
+        EXPECT_EQ(engine.activeSceneIndex(), 0);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+        EXPECT_EQ(log.lines()[0].text, message);
+    }
+}
+
+TEST_F(SceneManager, ABuildListThatCannotBeUsedNamesTheFileAndWhy) {
+    const std::string file = folder.path() + "/build.json";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "cannot be read: No such file or directory"},
+        {"{\"scenes\": [\"scenes/First.json\",]}", "JSON syntax error at line 1, column 33"},
+        {"{\"scenes\": " + std::string(100, '[') + std::string(100, ']') + "}", "line 1, column 75: nested deeper than 64 levels"},
+        {R"({"scenes": [1e400]})", "line 1, column 13: scenes[0]: the number 1e400 is out of range"},
+        {R"({"scenes": "scenes/First.json"})", "expected {\"scenes\": [scene files]}"},
+        {R"({"scenes": [], "extra": 1})", "unknown key \"extra\""},
+        {R"({"scenes": ["scenes/First.json", 2]})", "scenes[1]: expected the path of a scene file"},
+        {R"({"scenes": [""]})", "scenes[0]: expected the path of a scene file"},
+    };
+    auto refusal = [&]() -> std::string {
+        try {
+            Engine engine(folder.path());
+        } catch (const SceneError& e) {
+            return e.what();
+        }
+        return "accepted";
+    };
+    for (const auto& [text, why] : cases) {
+        std::filesystem::remove(file);
+        if (!text.empty()) folder.write("build.json", text);
+        EXPECT_EQ(refusal(), file + ": " + why) << text;
+    }
+    // What is not a regular file is refused before it is read.
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    EXPECT_EQ(refusal(), file + ": is a directory, not a file");
 }
 
 TEST_F(SceneManager, QuitIsARequestRecordedForTheFrontEnd) {

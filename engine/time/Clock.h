@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -7,6 +8,9 @@ namespace engine {
 /// (0 stops it, as the pause menu does). Both advance once per frame.
 class Clock {
 public:
+    /// The fastest game time may run; larger scales (infinity too) are taken as this.
+    static constexpr double kMaxTimeScale = 1e6;
+
     /// Moves both clocks on by one frame of `realSeconds`.
     void advance(double realSeconds);
     /// Moves both clocks on to the real time `realTime` between two frames, game time by the
@@ -22,7 +26,9 @@ public:
     /// Game seconds of the last frame.
     double gameDelta() const { return gameDelta_; }
     double timeScale() const { return timeScale_; }
-    void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    /// Sets the time scale. A negative or NaN scale stops game time: NaN would otherwise leave
+    /// every wait for game seconds unending.
+    void setTimeScale(double scale) { timeScale_ = scale >= 0 ? std::min(scale, kMaxTimeScale) : 0; }
     /// Frames begun so far; the first frame is frame 1.
     std::uint64_t frame() const { return frame_; }
 

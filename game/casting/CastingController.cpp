@@ -1,5 +1,133 @@
 #include "game/casting/CastingController.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/scene/SceneObject.h"
+#include "game/standing/PlayerVariables.h"
+
 namespace game {
-NOVELA_REGISTER(CastingController)
+namespace {
+
+constexpr std::int32_t kMaleIndex = 0;
+constexpr std::int32_t kFemaleIndex = 1;
+
+// For each actor type (block) and quality 1 to 5, the four names of that row, left to right.
+using NameTable = std::array<std::array<std::array<const char*, 4>, 5>, 4>;
+
+const NameTable kMen{{
+    {{{"Juan", "Pedro", "Ivan", "Mario"},
+      {"Luigi", "Marco", "Adan", "Jose"},
+      {"Cristopher", "Luis", "Rodolfo", "Victor"},
+      {"Adrian", "Alejandro", "Fernando", "Leonardo"},
+      {"Alvaro", "Daniel", "Manuel", "Joel"}}},
+    {{{"Romeo", "Christian", "Claudio", "Edison"},
+      {"Homero", "Nelson", "Josue", "Mauricio"},
+      {"Lionel", "Nolan", "Lucas", "Osiel"},
+      {"Sebastian", "Fernando", "Santos", "Axel"},
+      {"Adam", "Erick", "Bruno", "Dante"}}},
+    {{{"Dario", "Gael", "Dylan", "Hugo"},
+      {"Oliver", "Joel", "Armando", "Barry"},
+      {"Allen", "Calvin", "Harry", "Charles"},
+      {"Luca", "Yael", "Omar", "Raymundo"},
+      {"Rene", "Diego", "Alex", "German"}}},
+    {{{"Tomas", "Justin", "Roman", "Matt"},
+      {"Dave", "Caleb", "Dwayne", "Derek"},
+      {"Evan", "Aldo", "Osvaldo", "Nicolas"},
+      {"Philip", "Conan", "Noah", "Ian"},
+      {"Arturo", "Iker", "Iñaki", "Mateo"}}},
+}};
+
+const NameTable kWomen{{
+    {{{"Anahi", "Bella", "Denise", "Emma"},
+      {"Regina", "Cristal", "Evelin", "Irene"},
+      {"Patricia", "Samanta", "Ruby", "Roberta"},
+      {"Valeria", "Danna", "Fernanda", "Paola"},
+      {"Isabela", "Leia", "Lisa", "Maribel"}}},
+    {{{"Mabel", "Mariana", "Nadia", "Nelly"},
+      {"Homero", "Rosa", "Jasmine", "Sana"},
+      {"Yadira", "Martina", "Julia", "Karla"},
+      {"Karely", "Sara", "Sarahi", "Olivia"},
+      {"Daniela", "Ximena", "Rebeca", "Renata"}}},
+    {{{"Alma", "Carmen", "Vega", "Abril"},
+      {"Candela", "Victoria", "Adriana", "Rocio"},
+      {"Nora", "Blanca", "Laura", "Eva"},
+      {"Zoe", "Luna", "Isabel", "Gabriela"},
+      {"Lesly", "Arely", "Jasmine", "Antonia"}}},
+    {{{"Iris", "Diana", "Carolina", "Yuridia"},
+      {"Itza", "Fatima", "Aurora", "Teresa"},
+      {"Chloe", "Celia", "Edna", "Rose"},
+      {"Jenny", "Mina", "Alba", "Berta"},
+      {"Ivanna", "Maria", "Cecilia", "Sofia"}}},
+}};
+
+// "Fernando" and "Fernanda" stand among the romance actors of quality 4 but play suspense: they
+// are selected by their place in the romance block and score as suspense actors.
+constexpr std::int32_t kMarkedBlock = 1;
+constexpr std::int32_t kMarkedQuality = 4;
+constexpr size_t kMarkedPlace = 2;
+constexpr std::int32_t kMarkedType = 3;
+
+// The 1st and 3rd actors of each block's row one step below the reputation stay on offer.
+constexpr std::array<size_t, 2> kKeptFromBelow{0, 2};
+
+/// All 80 actors of a table in table order: block by block, quality 1 to 5, names left to right.
+using Made = std::array<std::array<std::array<std::shared_ptr<Person>, 4>, 5>, 4>;
+
+Made makeAll(const NameTable& names, std::int32_t genderIndex, const DrawMaker& generators) {
+    Made made;
+    for (std::int32_t block = 1; block <= 4; ++block)
+        for (std::int32_t quality = 1; quality <= 5; ++quality)
+            for (size_t place = 0; place < 4; ++place) {
+                const bool marked = block == kMarkedBlock && quality == kMarkedQuality && place == kMarkedPlace;
+                made[size_t(block - 1)][size_t(quality - 1)][place] =
+                    std::make_shared<Person>(names[size_t(block - 1)][size_t(quality - 1)][place], quality,
+                                             marked ? kMarkedType : block, genderIndex, generators());
+            }
+    return made;
 }
+
+void initiate(Cast& cast, const NameTable& names, std::int32_t genderIndex, std::int32_t rep, const DrawMaker& generators) {
+    const Made made = makeAll(names, genderIndex, generators);
+    if (rep < CastingController::kLowestReputation || rep > CastingController::kHighestReputation) return;
+    if (rep > CastingController::kLowestReputation)
+        for (const auto& block : made)
+            for (size_t place : kKeptFromBelow) cast.push_back(block[size_t(rep - 2)][place]);
+    for (const auto& block : made)
+        for (const auto& actor : block[size_t(rep - 1)]) cast.push_back(actor);
+}
+
+} // namespace
+
+void CastingController::CastCreation() {
+    auto* statObject = find("PlayerVariables");
+    playerVariables = statObject ? statObject->getComponent<PlayerVariables>() : nullptr;
+    // Without the stat block the last reputation stands (the game scene always has one).
+    if (playerVariables) reputation = playerVariables->reputation;
+    reputation = std::clamp(reputation, kLowestReputation, kHighestReputation);
+    engine::Log::info("Reputación: " + engine::numberText(reputation));
+    InitiateMaleCast(reputation);
+    InitiateFemaleCast(reputation);
+}
+
+void CastingController::InitiateMaleCast(std::int32_t rep) { initiate(*maleCast, kMen, kMaleIndex, rep, generators); }
+
+void CastingController::InitiateFemaleCast(std::int32_t rep) {
+    initiate(*femaleCast, kWomen, kFemaleIndex, rep, generators);
+}
+
+void CastingController::describe(engine::Describe<CastingController>& d) {
+    d.field("reputation", &CastingController::reputation)
+        .field("playerVariables", &CastingController::playerVariables)
+        .field("maleCast", &CastingController::maleCast)
+        .field("femaleCast", &CastingController::femaleCast);
+    d.op("CastCreation", &CastingController::CastCreation)
+        .op("InitiateMaleCast", &CastingController::InitiateMaleCast)
+        .op("InitiateFemaleCast", &CastingController::InitiateFemaleCast);
+}
+
+NOVELA_REGISTER(CastingController)
+
+} // namespace game

@@ -1,14 +1,42 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/scene/Describe.h"
+#include "game/casting/Cast.h"
+#include "game/random/Draw.h"
 
 namespace game {
 
-/// The cast roster: the male and female actors on offer for the studio's reputation.
-/// Still to be built; the phase controller only holds a reference to it.
+class PlayerVariables;
+
+/// The cast roster: the men and women on offer for the studio's reputation. A studio of
+/// reputation 1 gets the sixteen actors of quality 1; each further point (up to 5) moves the
+/// offer one quality step up and keeps eight actors of the step below.
 class CastingController : public engine::Component {
     NOVELA_COMPONENT(CastingController)
 public:
-    static void describe(engine::Describe<CastingController>&) {}
+    static constexpr std::int32_t kLowestReputation = 1;
+    static constexpr std::int32_t kHighestReputation = 5;
+
+    std::int32_t reputation = 0;
+    PlayerVariables* playerVariables = nullptr;
+    CastList maleCast = std::make_shared<Cast>();
+    CastList femaleCast = std::make_shared<Cast>();
+
+    /// Makes a generator for each actor's words; tests hand in fixed ones.
+    DrawMaker generators = ownGenerators();
+
+    /// Builds both lists for the stat block's reputation, kept within 1..5, after what they hold.
+    void CastCreation();
+    /// Makes all 80 men and appends those that a reputation of 1..5 selects; other values add none.
+    void InitiateMaleCast(std::int32_t rep);
+    /// The same for the women.
+    void InitiateFemaleCast(std::int32_t rep);
+    /// The roster's own lists, not copies.
+    CastList GetMaleCast() const { return maleCast; }
+    CastList GetFemaleCast() const { return femaleCast; }
+
+    static void describe(engine::Describe<CastingController>& d);
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
 #include "game/dialogue/dialogue_manager.h"
 
 namespace game {
@@ -18,6 +19,30 @@ void write(engine::Text* label, const std::string& text) {
 engine::Text* labelAt(engine::SceneObject* o) { return o ? o->getComponent<engine::Text>() : nullptr; }
 
 constexpr double kDayWait = 5;
+
+// A day scores well from 60 on.
+constexpr double kGoodDayScore = 60;
+// The casting's actor cost is a sum of values; the fees the results show are multiples of it.
+constexpr double kActorFeePerValue = 100 * 0.5;
+constexpr double kProductionCostPerValue = 10;
+constexpr double kRatingPerScore = 0.1;
+constexpr double kRevenuePerScore = 10;
+
+const engine::Color kUnpaidRed{0.8f, 0.1803f, 0.07058824f, 1};
+const engine::Color kPaidGreen{0.2574502f, 0.6886792f, 0, 1};
+
+void paint(engine::Text* label, const engine::Color& colour) {
+    if (label) label->color = colour;
+}
+
+void setPayable(engine::SceneObject* payButton, bool payable) {
+    if (!payButton) return;
+    payButton->setShown(true);
+    if (auto* button = payButton->getComponent<engine::Button>()) button->interactable = payable;
+}
+
+/// The positive part of a figure: a score of 0 or less earns nothing.
+double earned(double v) { return v > 0 ? v : 0; }
 
 } // namespace
 
@@ -142,27 +167,81 @@ void PhaseChange::OnCastingFinish() {
 }
 
 void PhaseChange::OnProductionFinish() {
-    // The day's figures and payments come with the results panel; this opens it.
-    setShownIfThere(payUp1, true);
-    setShownIfThere(payUp2, true);
+    const double score = castMinigame ? castMinigame->successPercent : 0;
+    const double castValue = castMinigame ? castMinigame->actorCost : 0;
+    actorCost = castValue * kActorFeePerValue;
+    paint(EarntActor, kUnpaidRed);
+    paint(EarntProduction, kUnpaidRed);
+    // Both costs can be paid again, once each, for the new day.
+    actorsPaid = productionPaid = false;
+    setPayable(payUp1, true);
+    setPayable(payUp2, true);
+    actualrep = std::int32_t(menosdos);
+    if (score >= kGoodDayScore) ++actualrep;
     setShownIfThere(ProductionMinigame, false);
     setShownIfThere(PauseButton, false);
+    if (FC && FC->isCorrupted && playerVariables) playerVariables->DecreaseGoodActions();
+    write(EarntActor, engine::numberText(actorCost));
+    write(EarntProduction, engine::numberText(castValue * kProductionCostPerValue));
+    reytins = earned(score * kRatingPerScore);
+    write(EarndRaitings, engine::numberText(reytins));
+    revenue = reve = earned(score * kRevenuePerScore);
+    write(EarndRevenue, engine::numberText(revenue));
+    write(EarndReputation, engine::numberText(actualrep));
+    write(TotalEarnings, engine::numberText(reve));
     setShownIfThere(Resume, true);
     if (onTutorial) {
         play(tutorialStandby);
         onTutorial = false;
+        // Closing the tutorial's results brings the first real day to 1.
         if (playerVariables) playerVariables->cycle = 0;
     }
 }
 
-void PhaseChange::PayUp(std::int32_t) {}
+void PhaseChange::payOnce(bool& paid, engine::SceneObject* button, engine::Text* label, double cost) {
+    // A cost is paid once a day; its button stays in view, greyed, to show it is done.
+    if (paid) return;
+    paid = true;
+    setPayable(button, false);
+    paint(label, kPaidGreen);
+    if (playerVariables) playerVariables->DecreaseMoney(std::int32_t(cost));
+    reve -= cost;
+    write(TotalEarnings, engine::numberText(reve));
+    ++actualrep;
+    write(EarndReputation, engine::numberText(actualrep));
+    ++menosdos;
+}
+
+void PhaseChange::PayUp(std::int32_t var) {
+    if (var == 0) payOnce(actorsPaid, payUp1, EarntActor, actorCost);
+    else payOnce(productionPaid, payUp2, EarntProduction, (castMinigame ? castMinigame->actorCost : 0) * kProductionCostPerValue);
+}
 
 void PhaseChange::OnResumeFinish() {
+    // The costs already left the money when they were paid: only the revenue comes in now.
+    if (playerVariables) playerVariables->AddMoney(std::int32_t(revenue));
     setShownIfThere(Resume, false);
     setShownIfThere(PauseButton, true);
     setShownIfThere(Day, true);
-    if (playerVariables) playerVariables->AddCycle();
-    menosdos = -2;
+    // The day's standing changes before the day count moves on, so the last day's good action
+    // counts toward the ending.
+    if (playerVariables) {
+        const double score = castMinigame ? castMinigame->successPercent : 0;
+        if (score >= kGoodDayScore) {
+            playerVariables->AddReputation();
+            playerVariables->AddRating();
+        } else {
+            playerVariables->DecreaseRating();
+        }
+        if (menosdos == 0) {
+            playerVariables->AddGoodActions();
+        } else {
+            playerVariables->DecreaseGoodActions();
+            playerVariables->DecreaseReputation();
+        }
+        playerVariables->AddCycle();
+    }
+    menosdos = kPaymentsOwed;
     startRoutine(Wait5());
 }
 
@@ -226,6 +305,9 @@ void PhaseChange::describe(engine::Describe<PhaseChange>& d) {
         .field("reytins", &PhaseChange::reytins)
         .field("actualrep", &PhaseChange::actualrep)
         .field("onTutorial", &PhaseChange::onTutorial)
+        .field("revenue", &PhaseChange::revenue)
+        .field("actorsPaid", &PhaseChange::actorsPaid)
+        .field("productionPaid", &PhaseChange::productionPaid)
         .field("ccop", &PhaseChange::ccop);
     d.op("OnTutorialFinish", &PhaseChange::OnTutorialFinish)
         .op("OnDayFinish", &PhaseChange::OnDayFinish)

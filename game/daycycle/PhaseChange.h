@@ -61,10 +61,18 @@ public:
     engine::SceneObject* payUp2 = nullptr;
     double actorCost = 0;
     double reve = 0;
-    double menosdos = -2;
+    /// The payment counter starts each day two short of both costs paid.
+    static constexpr double kPaymentsOwed = -2;
+
+    double menosdos = kPaymentsOwed;
     double reytins = 0;
     std::int32_t actualrep = 0;
     bool onTutorial = false;
+    /// The day's revenue as the results panel shows it; closing the results credits it.
+    double revenue = 0;
+    /// Which of the day's two costs have been paid; each can be paid once a day.
+    bool actorsPaid = false;
+    bool productionPaid = false;
     CastingController* ccop = nullptr;
 
     /// Starts the 5-second wait that leads to the tutorial office.
@@ -85,10 +93,11 @@ public:
     void OnCastingFinish();
     /// The music is picked: on to the results (and the end of the tutorial day).
     void OnProductionFinish();
-    /// A pay button: 0 pays the actors, anything else the production. The results panel's
-    /// payments are still to be built: for now this does nothing.
+    /// A pay button: 0 pays the actors, anything else the production, each once a day. The cost
+    /// comes off the money at once and off the total shown.
     void PayUp(std::int32_t var);
-    /// The results are closed: on to the day title, the next day and its wait.
+    /// The results are closed: the revenue is credited, the day's reputation, rating and good
+    /// actions change, and the next day (or the ending) follows.
     void OnResumeFinish();
     /// Leaves the tutorial intro for the first day's title.
     void SkipTutorial();
@@ -104,6 +113,7 @@ private:
     engine::Routine Wait5Tutorial();
     engine::Routine Wait5();
     void play(const Story& story) const;
+    void payOnce(bool& paid, engine::SceneObject* button, engine::Text* label, double cost);
     engine::SceneObject* lookUp(const char* name) const;
 };
 

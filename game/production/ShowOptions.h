@@ -1,22 +1,62 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/Picture.h"
 #include "engine/scene/Describe.h"
+#include "engine/ui/Button.h"
+#include "game/random/Draw.h"
 
 namespace game {
 
-/// The production option draw: the day's options dealt onto the production board.
-/// For now it holds only what the phase controller reads and calls, and does nothing yet:
-/// the minigame itself is still to be built.
+class FeelingsControl;
+class PhaseChange;
+
+/// The production option draw: after the script is written, two positive options of the day's
+/// novela type, two negative ones and, for a corrupt script or on the tutorial day, two
+/// corruption options are dealt face up onto the production board in random order.
+/// `FinalListOrder` keeps their tags (1 positive, 2 negative, 3 corruption) in selector order.
 class ShowOptions : public engine::Component {
     NOVELA_COMPONENT(ShowOptions)
 public:
-    /// Draws the day's options onto the board (not built yet: does nothing).
-    void ChangeImage();
-    /// Shows or hides the corruption selectors (not built yet: does nothing).
-    void PrepareOptions();
+    using Pictures = std::vector<std::shared_ptr<engine::Picture>>;
 
-    static void describe(engine::Describe<ShowOptions>& d) {
-        d.op("ChangeImage", &ShowOptions::ChangeImage).op("PrepareOptions", &ShowOptions::PrepareOptions);
-    }
+    engine::Button* selector1 = nullptr;
+    engine::Button* selector2 = nullptr;
+    engine::Button* selector3 = nullptr;
+    engine::Button* selector4 = nullptr;
+    engine::Button* selector5 = nullptr;
+    engine::Button* selector6 = nullptr;
+    std::vector<engine::Button*> selectors;
+    engine::SceneObject* AcptBtn = nullptr;
+    FeelingsControl* corrupted = nullptr;
+    PhaseChange* phase = nullptr;
+    Pictures RomanceList, SuspenseList, DramaList, ComedyList;
+    Pictures NegativeList;
+    Pictures CorruptionList;
+    /// The four positive lists by novela type - 1.
+    std::vector<Pictures> PositiveList;
+    std::int32_t activeButtons = 0;
+    std::vector<std::int32_t> FinalListOrder;
+
+    /// Makes the generator of each draw; tests hand in fixed ones.
+    DrawMaker generators = ownGenerators();
+
+    /// Draws the day's options and deals them onto the first four or six selectors.
+    void ChangeImage();
+    /// Shows or hides selectors 5 and 6 for the opening production phase.
+    void PrepareOptions();
+    /// Shows selectors 5 and 6 when corruption options were drawn (a corrupt script, or the tutorial).
+    void ShowEverything(bool corruption);
+
+    void awake() override;
+    void start() override;
+
+    static void describe(engine::Describe<ShowOptions>& d);
+
+private:
+    bool corruptionDrawn(bool corruption) const;
 };
 
 } // namespace game

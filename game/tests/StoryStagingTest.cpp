@@ -1,5 +1,6 @@
 // The game's stories against the game scene's dialogue panel: every speaker shows up with a
-// portrait of their own, and every portrait and layout a story asks for is a state the panel has.
+// portrait of their own, every portrait and layout a story asks for is a state the panel has, and
+// where the panel stands over each board leaves in sight what the board's tutorial story names.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/dialogue/DialoguePlacement.h"
 #include "story/Story.h"
 
 namespace {
@@ -122,6 +124,48 @@ TEST_F(StoryStaging, EveryPortraitAndLayoutIsAStateOfThePanel) {
                 EXPECT_TRUE(panel_->state(l->second)) << line.story << ": no layout state " << l->second;
             }
         }
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Each board's tutorial story talks about the board while it plays over it: the buttons, the
+// counter, the cards, the red restart button, the options and their accept button, the figures
+// and the pay buttons must all be outside the panel's place for that board.
+TEST(StoryPlaces, EachBoardsStoryLeavesWhatItNamesInSight) {
+    struct Case {
+        const char* phase;
+        std::vector<const char*> named;
+    };
+    const Case cases[] = {
+        {"ScriptingMinigame",
+         {"Card/Romance", "Card/Drama", "Card/Suspense", "Card/Comedy", "Card/Corruption", "Card/TrueEvil",
+          "Card/TurnsText", "Card/TurnsLeft", "Card/TypeFrame", "Card/Write"}},
+        {"CastingMinigame",
+         {"Slot0/Name", "Slot0/Quality", "Slot0/Words", "Slot1/Name", "Slot1/Quality", "Slot1/Words", "Slot2/Name",
+          "Slot2/Quality", "Slot2/Words", "Restart"}},
+        {"ProductionMinigame",
+         {"SelectProduction/Selector1", "SelectProduction/Selector2", "SelectProduction/Selector3",
+          "SelectProduction/Selector4", "SelectProduction/Selector5", "SelectProduction/Selector6", "AceptButton"}},
+        {"Resume", {"Card/Rows", "Card/PayUP1", "Card/PayUP2", "Card/CloseButton"}},
+    };
+    engine::Engine eng{NOVELA_CONTENT};
+    eng.loadSceneNow(eng.sceneIndex("Game"));
+    engine::Scene& scene = *eng.activeScene();
+    auto* placement = scene.findComponent<game::DialoguePlacement>();
+    auto* panel = scene.findIncludingHidden("Canvas/DialoguePanel");
+    ASSERT_TRUE(placement && panel);
+    for (const Case& c : cases) {
+        for (const Case& other : cases) scene.findIncludingHidden(other.phase)->setShown(&other == &c);
+        placement->place();
+        const engine::Rect there = panel->screenRect();
+        for (const char* name : c.named) {
+            const auto* object = scene.findIncludingHidden(std::string(c.phase) + "/" + name);
+            ASSERT_TRUE(object) << c.phase << "/" << name;
+            EXPECT_FALSE(overlap(there, object->screenRect())) << "the story over " << c.phase << " hides " << name;
+        }
+    }
 }
 
 } // namespace

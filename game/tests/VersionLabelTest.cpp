@@ -9,7 +9,7 @@ namespace {
 // The label is filled on its first frame, after the scene's caption, with the version the
 // build was configured with; a label still hidden waits until it is shown.
 TEST(VersionLabel, WritesTheBuildsVersionAfterTheCaption) {
-    engine::Engine engine{"."};
+    engine::Engine engine{NOVELA_CONTENT};
     engine.setScene(engine::SceneLoader::fromText("test.json", R"({"objects": [
         {"name": "Shown", "components": [{"type": "Text"}, {"type": "VersionLabel"}]},
         {"name": "Page", "shown": false, "children": [

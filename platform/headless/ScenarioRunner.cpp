@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/camera/WorldPosition.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
+#include "engine/core/WholeFile.h"
 #include "engine/registry/Registry.h"
 #include "engine/scene/ValueText.h"
 #include "engine/ui/Button.h"
@@ -52,7 +56,8 @@ Value literal(const Token& t) {
     if (t.text == "false") return false;
     if (t.text == "none") return {};
     if (auto i = number<std::int64_t>(t.text)) return *i;
-    if (auto d = number<double>(t.text)) return *d;
+    // "nan" and "inf" read as doubles, but no field, argument or duration means either.
+    if (auto d = number<double>(t.text); d && std::isfinite(*d)) return *d;
     throw CommandError("bad value " + t.text + " (an integer, a decimal number, true, false or a \"string\")");
 }
 
@@ -112,14 +117,16 @@ ScenarioRunner::ScenarioRunner(ScenarioOptions options, std::ostream& out) : opt
 
 ScenarioRunner::~ScenarioRunner() = default;
 
-void ScenarioRunner::runFile(const std::string& path) {
+bool ScenarioRunner::runFile(const std::string& path) {
     file_ = path;
     line_ = 0;
-    std::ifstream in(path);
-    if (!in) {
-        out_ << path << ":0: error: cannot read the file\n";
+    std::istringstream in;
+    try {
+        in.str(engine::readWholeFile(path, kMaxFileBytes));
+    } catch (const engine::FileError& e) {
+        out_ << path << ":0: error: " << e.what() << "\n";
         ++failed_;
-        return;
+        return false;
     }
     // Each file starts from a fresh engine and an empty data folder, with the seed of the
     // command line (or the process's).
@@ -133,7 +140,7 @@ void ScenarioRunner::runFile(const std::string& path) {
     } catch (const std::exception& e) {
         out_ << path << ":0: error: " << e.what() << "\n";
         ++failed_;
-        return;
+        return true;
     }
     log_ = std::make_unique<engine::LogCapture>();
     std::string text;
@@ -151,6 +158,7 @@ void ScenarioRunner::runFile(const std::string& path) {
             ++failed_;
         }
     }
+    return true;
 }
 
 void ScenarioRunner::printSummary() const { out_ << passed_ << " passed, " << failed_ << " failed\n"; }
@@ -191,17 +199,20 @@ void ScenarioRunner::runLine(const std::vector<Token>& tokens) {
     } else if (command == "frames") {
         need(args, 1, "frames N");
         auto n = number<int>(args[0].text);
-        if (!n || *n < 0) throw CommandError("frames needs a whole number, not " + args[0].text);
+        if (!n || *n < 0 || *n > kMaxFrames)
+            throw CommandError("frames needs a whole number from 0 to " + std::to_string(kMaxFrames) + ", not " + args[0].text);
         frames(*n);
     } else if (command == "timescale") {
         need(args, 1, "timescale VALUE");
         const Value v = literal(args[0]);
-        if (!v.isNumber() || v.asNumber() < 0) throw CommandError("timescale needs a number of 0 or more");
+        if (!v.isNumber() || v.asNumber() < 0 || v.asNumber() > kMaxTimeScale)
+            throw CommandError("timescale needs a number from 0 to " + engine::numberText(kMaxTimeScale));
         engine_->clock().setTimeScale(v.asNumber());
     } else if (command == "advance") {
         need(args, 1, "advance SECONDS");
         const Value v = literal(args[0]);
-        if (!v.isNumber() || v.asNumber() < 0) throw CommandError("advance needs a number of seconds");
+        if (!v.isNumber() || v.asNumber() < 0 || v.asNumber() > kMaxAdvanceSeconds)
+            throw CommandError("advance needs a number of seconds from 0 to " + engine::numberText(kMaxAdvanceSeconds));
         const double until = engine_->clock().realTime() + v.asNumber();
         while (engine_->clock().realTime() < until - 1e-9) frames(1);
     } else if (command == "click" || command == "touch") {
@@ -336,6 +347,18 @@ void ScenarioRunner::expect(const std::vector<Token>& args) {
         auto ok = compare(Value(scale), args[1].text, literal(args[2]));
         if (!ok) throw CommandError("cannot compare the time scale with " + joined(args, 1));
         return check(*ok, said, engine::valueText(Value(scale)));
+    } else if (what == "position") {
+        // An extension: where a world object stands, for things that move by themselves.
+        need(args, 4, "expect position TARGET X Y");
+        const Target t = query.target(args[1].text);
+        if (t.object->transform().isRect) throw QueryError(args[1].text + " is a UI rectangle, not a world object");
+        const Value x = literal(args[2]), y = literal(args[3]);
+        if (!x.isNumber() || !y.isNumber()) throw CommandError("expect position needs two numbers");
+        const engine::Vec2 at = engine::worldPositionOf(*t.object);
+        // Steps of game time add up in floating point; a millionth of a unit is far below a pixel.
+        constexpr double kWithin = 1e-6;
+        const bool ok = std::abs(at.x - x.asNumber()) <= kWithin && std::abs(at.y - y.asNumber()) <= kWithin;
+        return check(ok, said, engine::valueText(Value(at.x)) + " " + engine::valueText(Value(at.y)));
     } else if (what == "quit") {
         need(args, 2, "expect quit true|false");
         const bool found = engine_->quitRequested();

@@ -35,11 +35,20 @@ struct ScenarioOptions {
 /// "N passed, M failed".
 class ScenarioRunner {
 public:
+    /// The largest scenario file read; the game's are a few kilobytes.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+    /// The most one command may run, so that a typo cannot stall a run: an hour of frames.
+    static constexpr int kMaxFrames = 60 * 60 * 60;
+    static constexpr double kMaxAdvanceSeconds = 60 * 60;
+    /// The fastest time scale a scenario may set.
+    static constexpr double kMaxTimeScale = 100;
+
     ScenarioRunner(ScenarioOptions options, std::ostream& out);
     ~ScenarioRunner();
 
-    /// Runs one file on a fresh engine.
-    void runFile(const std::string& path);
+    /// Runs one file on a fresh engine; false (and a failure) when the file cannot be read
+    /// at all, which the command treats as a bad argument.
+    bool runFile(const std::string& path);
     /// Prints the closing line.
     void printSummary() const;
 

@@ -2,10 +2,37 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <set>
+
 #include "engine/core/Log.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/LabelLimit.h"
 
 namespace sdlfront {
+namespace {
+
+/// Hashes of the texts whose cut was logged in this run.
+std::set<std::size_t>& cutsReported() {
+    static std::set<std::size_t> reported;
+    return reported;
+}
+
+} // namespace
+
+std::string LabelCache::drawnText(const LabelKey& key) {
+    const std::size_t fitting = LabelLimit::fittingBytes(key.text, key.pixelSize, key.wrapWidth);
+    if (fitting == key.text.size()) return key.text;
+    std::string cut = key.text.substr(0, fitting);
+    if (cutsReported().insert(std::hash<std::string>{}(key.text)).second) {
+        // The message quotes the label's opening words, ending on a whole character.
+        std::size_t quoted = std::min<std::size_t>(40, cut.size());
+        while (quoted > 0 && quoted < cut.size() && (static_cast<unsigned char>(cut[quoted]) & 0xC0) == 0x80) --quoted;
+        engine::Log::error("the label \"" + cut.substr(0, quoted) + "...\" is too long to draw whole (" +
+                           std::to_string(key.text.size()) + " bytes); it is cut after " + std::to_string(fitting));
+    }
+    return cut + std::string(LabelLimit::kEllipsis);
+}
 
 const LabelCache::Entry* LabelCache::get(const LabelKey& key) {
     if (key.text.empty() || key.pixelSize < 1) return nullptr;
@@ -16,10 +43,11 @@ const LabelCache::Entry* LabelCache::get(const LabelKey& key) {
                                   : key.align == LabelKey::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                          : TTF_WRAPPED_ALIGN_CENTER);
     ++renders_;
+    const std::string text = drawnText(key);
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(key.wrapWidth));
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(key.wrapWidth));
     if (!surface) {
-        engine::Log::error("cannot render the label \"" + key.text + "\": " + TTF_GetError());
+        engine::Log::error("cannot render the label \"" + text + "\": " + TTF_GetError());
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -24,6 +24,7 @@ struct LabelKey {
 };
 
 /// Label textures for one renderer: an unchanged label is rendered once and reused every frame.
+/// A text too long to render in a few milliseconds is cut with an ellipsis (LabelLimit).
 class LabelCache {
 public:
     using Entry = TextureCache<LabelKey>::Entry;
@@ -43,6 +44,10 @@ public:
     int renders() const { return renders_; }
 
 private:
+    /// The key's text, cut to what LabelLimit allows with an ellipsis (said once per text in a
+    /// run, however many renderers draw it: a screenshot has one of its own).
+    std::string drawnText(const LabelKey& key);
+
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     TextureCache<LabelKey> textures_;

@@ -8,7 +8,8 @@ namespace sdlfront {
 
 /// Where the game's log goes while it runs: the console (info lines on standard output, errors
 /// on standard error) and FOLDER/novela.log, with the level and the time, one line written
-/// through at a time so nothing is lost when the game dies. The file holds the latest run.
+/// through at a time so nothing is lost when the game dies. The file holds the latest run. When
+/// the file stops being writable (a full disk) the console says so once and logging goes on there.
 class LogFile {
 public:
     static constexpr const char* kFileName = "novela.log";
@@ -24,6 +25,8 @@ public:
 
 private:
     void write(engine::LogLevel level, std::string_view line);
+    /// Stops writing the file once a write to it failed, saying so on the console.
+    void giveUp();
 
     std::string path_;
     std::FILE* file_ = nullptr;

@@ -1,33 +1,61 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 
+#include "engine/scene/Transform.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace sdlfront {
 
 /// Picture textures for one renderer. An SVG is rasterised at exactly the pixel size it is drawn,
 /// so it stays sharp at any window size, and again when that size changes; a PNG is read once and
-/// scaled by the renderer.
+/// scaled by the renderer. Nothing a picture or a scene declares can make a raster larger than
+/// the window calls for: a PNG's declared size is checked before it is decoded, and an SVG drawn
+/// far larger than the window is rasterised only where it shows.
 class PictureCache {
 public:
-    using Key = std::tuple<std::string, int, int>; // file, pixel width, pixel height (0, 0 for a PNG)
+    /// File, whole drawn width and height in pixels (0, 0 for a PNG), then the part of that
+    /// rasterised: x, y, width, height (all 0 for the whole).
+    using Key = std::tuple<std::string, std::int64_t, std::int64_t, int, int, int, int>;
     using Entry = TextureCache<Key>::Entry;
 
     /// The largest SVG document read; the game's pictures are under 20 KB.
     static constexpr std::size_t kMaxSvgBytes = 8u << 20;
+    /// The largest PNG file read (its pixels are bounded by PngHeader).
+    static constexpr std::size_t kMaxPngBytes = 32u << 20;
+    /// The largest raster made, on a side and in all (128 MB).
+    static constexpr int kMaxRasterSide = 16384;
+    static constexpr std::int64_t kMaxRasterPixels = std::int64_t(1) << 25;
+    /// An SVG whose proportions must be found by rasterising it is rasterised this small.
+    static constexpr int kProportionProbe = 512;
+
+    /// A texture and the part of it to copy.
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{0, 0, 0, 0};
+    };
 
     explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     /// The texture of FILE for drawing at width x height pixels, made on first use; null when the
-    /// file cannot be read (logged once per file). The entry's size may differ from the one asked
-    /// for while rasters are held.
+    /// file cannot be read or the size is past the raster limits (logged once per file). The
+    /// entry's size may differ from the one asked for while rasters are held.
     const Entry* get(const std::string& file, int width, int height);
-    /// The picture's own size in pixels (an SVG's declared size), or 0 x 0 when unreadable.
+    /// What to draw where FILE covers WHOLE (pixels with whole-number edges, perhaps far past
+    /// an output of OUTPUT pixels) and SHOWN, within WHOLE, is the part inside the output: the
+    /// texture, and its part that lands on SHOWN. An SVG drawn at up to twice the output on each
+    /// side is rasterised whole, so it is reused as it moves; a larger one only for SHOWN.
+    std::optional<Piece> piece(const std::string& file, const engine::Rect& whole, const SDL_Rect& shown,
+                               SDL_Point output);
+    /// The picture's own size in pixels (a PNG's or an SVG's declared size), or 0 x 0 when
+    /// unreadable. An SVG that declares none in plain pixels gives its proportions instead, at
+    /// most kProportionProbe on a side.
     SDL_Point naturalSize(const std::string& file);
     /// While HOLD is set (the window is being resized), an SVG asked for at a new size is drawn
     /// from its latest texture instead, stretched: rasterising a full-screen picture takes longer
@@ -47,7 +75,10 @@ public:
 
 private:
     SDL_Surface* read(const std::string& file, int width, int height);
+    SDL_Surface* readPng(const std::string& file);
+    SDL_Surface* rasterise(const std::string& document);
     const std::string* svgSource(const std::string& file);
+    const Entry* keep(const Key& key, SDL_Surface* surface);
     void failed(const std::string& file);
 
     SDL_Renderer* renderer_;
@@ -55,7 +86,7 @@ private:
     std::map<std::string, Key> latest_; // the texture each SVG was last drawn from
     std::map<std::string, SDL_Point> natural_;
     std::map<std::string, std::string> svgSources_; // read once, rewritten for every size
-    std::set<std::string> reported_;
+    std::set<std::string> reported_; // files that failed: never read again by this cache
     bool hold_ = false;
     int rasters_ = 0;
 };

@@ -5,21 +5,50 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/SpriteRenderer.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/sdl/LabelLimit.h"
 
 namespace sdlfront {
 namespace {
 
 Uint8 channel(float fraction) { return Uint8(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255)); }
 
+// Coordinates past this are as good as infinitely far: nothing there shows, and pixel
+// arithmetic on them stays far from overflowing.
+constexpr double kFarAway = double(1 << 30);
+
+bool drawable(const engine::Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height) &&
+           r.width > 0 && r.height > 0;
+}
+
 // Whole-pixel edges: neighbouring rectangles meet without gaps or overlaps, and a texture drawn
 // at its own size lands on whole pixels, which keeps text crisp.
+engine::Rect edges(const engine::Rect& r) {
+    auto edge = [](double v) { return std::round(std::clamp(v, -kFarAway, kFarAway)); };
+    const double x0 = edge(r.x);
+    const double y0 = edge(r.y);
+    return {x0, y0, edge(r.x + r.width) - x0, edge(r.y + r.height) - y0};
+}
+
 SDL_Rect snapped(const engine::Rect& r) {
-    const int x0 = int(std::lround(r.x));
-    const int y0 = int(std::lround(r.y));
-    return {x0, y0, int(std::lround(r.x + r.width)) - x0, int(std::lround(r.y + r.height)) - y0};
+    const engine::Rect e = edges(r);
+    return {int(e.x), int(e.y), int(e.width), int(e.height)};
+}
+
+// The part of R (with whole-pixel edges) inside CLIP; empty when none.
+SDL_Rect within(const engine::Rect& r, const SDL_Rect& clip) {
+    const double x0 = std::max(r.x, double(clip.x));
+    const double y0 = std::max(r.y, double(clip.y));
+    const double x1 = std::min(r.x + r.width, double(clip.x + clip.w));
+    const double y1 = std::min(r.y + r.height, double(clip.y + clip.h));
+    if (!(x1 > x0) || !(y1 > y0)) return {0, 0, 0, 0};
+    return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
 }
 
 // The largest rectangle of the picture's proportions that fits in `r`, centred in it.
@@ -75,9 +104,10 @@ void Renderer::draw(engine::Engine& engine) {
             if (auto* b = o.getComponent<engine::Button>(); b && b->targetGraphic)
                 tints_[b->targetGraphic] = b->tintFor(engine.ui().stateOf(*b));
         });
+        camera_ = engine::Camera::main(*scene);
         // Nothing spills onto the bars.
-        const SDL_Rect clip = snapped(box.viewport());
-        SDL_RenderSetClipRect(target_, &clip);
+        clip_ = snapped(box.viewport());
+        SDL_RenderSetClipRect(target_, &clip_);
         for (auto& child : scene->root().children()) drawObject(*child, box);
         SDL_RenderSetClipRect(target_, nullptr);
     }
@@ -93,6 +123,9 @@ void Renderer::drawObject(const engine::SceneObject& object, const Letterbox& bo
             if (auto* image = dynamic_cast<const engine::Image*>(c.get())) drawImage(*image, pixels);
             else if (auto* text = dynamic_cast<const engine::Text*>(c.get())) drawText(*text, pixels, box.scale());
         }
+    } else if (camera_) {
+        for (auto& c : object.components())
+            if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(c.get())) drawSprite(*sprite, box);
     }
     for (auto& child : object.children()) drawObject(*child, box);
 }
@@ -100,9 +133,10 @@ void Renderer::drawObject(const engine::SceneObject& object, const Letterbox& bo
 void Renderer::drawImage(const engine::Image& image, const engine::Rect& pixels) {
     engine::Color color = image.color;
     if (auto it = tints_.find(&image); it != tints_.end()) color = color * it->second;
-    if (color.a <= 0) return;
+    if (color.a <= 0 || !drawable(pixels)) return;
     if (!image.sprite) {
-        const SDL_Rect r = snapped(pixels);
+        const SDL_Rect r = within(edges(pixels), clip_);
+        if (r.w < 1 || r.h < 1) return;
         const Uint8 alpha = channel(color.a);
         // An opaque fill is a plain copy; the software renderer blends every pixel otherwise, which
         // made a full-screen backdrop half the cost of a frame.
@@ -112,21 +146,76 @@ void Renderer::drawImage(const engine::Image& image, const engine::Rect& pixels)
         return;
     }
     const std::string& file = image.sprite->fullPath();
-    const SDL_Rect r = snapped(image.preserveAspect ? fitted(pixels, pictures_.naturalSize(file)) : pixels);
-    const PictureCache::Entry* e = pictures_.get(file, r.w, r.h);
+    const engine::Rect whole = edges(image.preserveAspect ? fitted(pixels, pictures_.naturalSize(file)) : pixels);
+    // Only the part inside the output is copied (and, for a picture drawn far larger than the
+    // output, rasterised), so no drawn size costs more than the window.
+    const SDL_Rect shown = within(whole, clip_);
+    if (shown.w < 1 || shown.h < 1) return;
+    const auto piece = pictures_.piece(file, whole, shown, output_);
+    if (!piece) return;
+    SDL_SetTextureColorMod(piece->texture, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(piece->texture, channel(color.a));
+    SDL_RenderCopy(target_, piece->texture, &piece->source, &shown);
+}
+
+void Renderer::drawSprite(const engine::SpriteRenderer& sprite, const Letterbox& box) {
+    if (!sprite.sprite || sprite.color.a <= 0) return;
+    const auto placed = sprite.placementThrough(*camera_);
+    // Tipping about x or y shows the picture foreshortened toward its pivot; edge-on it vanishes.
+    const engine::Vec3 turn = sprite.object().transform().rotation;
+    constexpr double kDegrees = 3.14159265358979323846 / 180;
+    const double across = std::abs(std::cos(turn.y * kDegrees));
+    const double up = std::abs(std::cos(turn.x * kDegrees));
+    const engine::Rect canvas{placed.pivot.x + (placed.rect.x - placed.pivot.x) * across,
+                              placed.pivot.y + (placed.rect.y - placed.pivot.y) * up, placed.rect.width * across,
+                              placed.rect.height * up};
+    const engine::Rect pixels = box.toPixels(canvas);
+    if (!onAFewScreens(pixels)) {
+        reportUndrawable(sprite);
+        return;
+    }
+    const SDL_Rect r = snapped(pixels);
+    if (r.w <= 0 || r.h <= 0) return;
+    const PictureCache::Entry* e = pictures_.get(sprite.sprite->fullPath(), r.w, r.h);
     if (!e) return;
-    SDL_SetTextureColorMod(e->texture, channel(color.r), channel(color.g), channel(color.b));
-    SDL_SetTextureAlphaMod(e->texture, channel(color.a));
-    SDL_RenderCopy(target_, e->texture, nullptr, &r);
+    SDL_SetTextureColorMod(e->texture, channel(sprite.color.r), channel(sprite.color.g), channel(sprite.color.b));
+    SDL_SetTextureAlphaMod(e->texture, channel(sprite.color.a));
+    if (turn.z == 0) {
+        SDL_RenderCopy(target_, e->texture, nullptr, &r);
+        return;
+    }
+    // The world turns counterclockwise with y up; SDL turns clockwise on a screen with y down.
+    const engine::Rect pivot = box.toPixels({placed.pivot.x, placed.pivot.y, 0, 0});
+    const SDL_Point centre{int(std::lround(pivot.x)) - r.x, int(std::lround(pivot.y)) - r.y};
+    SDL_RenderCopyEx(target_, e->texture, nullptr, &r, -turn.z, &centre, SDL_FLIP_NONE);
+}
+
+bool Renderer::onAFewScreens(const engine::Rect& pixels) const {
+    // A picture is rasterised at the size it is drawn, so a scene asking for one thousands of
+    // screens across, or at no finite place, would take all the memory; a few screens is plenty.
+    constexpr double kScreens = 4;
+    const double wide = kScreens * std::max(output_.x, 1), high = kScreens * std::max(output_.y, 1);
+    for (double v : {pixels.x, pixels.y, pixels.width, pixels.height})
+        if (!std::isfinite(v)) return false;
+    return pixels.width <= wide && pixels.height <= high && std::abs(pixels.x) <= wide && std::abs(pixels.y) <= high;
+}
+
+void Renderer::reportUndrawable(const engine::SpriteRenderer& sprite) {
+    const engine::SceneObject& o = sprite.object();
+    const std::string where = o.scene().name() + ": " + o.path();
+    if (undrawable_.insert(where).second)
+        engine::Log::error(where + ": the SpriteRenderer's picture is too large or too far away to draw");
 }
 
 void Renderer::drawText(const engine::Text& text, const engine::Rect& pixels, double scale) {
-    if (text.color.a <= 0) return;
+    if (text.color.a <= 0 || !drawable(pixels)) return;
+    const double size = text.fontSize * scale;
+    if (std::isnan(size)) return;
     LabelKey key;
     key.text = text.text;
-    key.pixelSize = std::max(1, int(std::lround(text.fontSize * scale)));
+    key.pixelSize = int(std::lround(std::clamp(size, 1.0, double(LabelLimit::kMaxPixelSize))));
     key.bold = text.bold;
-    key.wrapWidth = text.wrap ? std::max(1, int(std::floor(pixels.width))) : 0;
+    key.wrapWidth = text.wrap ? int(std::clamp(std::floor(pixels.width), 1.0, double(LabelLimit::kMaxWrapWidth))) : 0;
     key.align = alignmentOf(text.alignment);
     const LabelCache::Entry* e = labels_.get(key);
     if (!e) return;
@@ -136,7 +225,9 @@ void Renderer::drawText(const engine::Text& text, const engine::Rect& pixels, do
     double y = pixels.y + (pixels.height - e->height) / 2;
     if (text.verticalAlignment == "top") y = pixels.y;
     if (text.verticalAlignment == "bottom") y = pixels.y + pixels.height - e->height;
-    const SDL_Rect r{int(std::lround(x)), int(std::lround(y)), e->width, e->height};
+    const engine::Rect placed = edges({x, y, double(e->width), double(e->height)});
+    if (within(placed, clip_).w < 1) return; // nowhere near the output
+    const SDL_Rect r{int(placed.x), int(placed.y), e->width, e->height};
     SDL_SetTextureColorMod(e->texture, channel(text.color.r), channel(text.color.g), channel(text.color.b));
     SDL_SetTextureAlphaMod(e->texture, channel(text.color.a));
     SDL_RenderCopy(target_, e->texture, nullptr, &r);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -12,9 +13,11 @@
 #include "platform/sdl/PictureCache.h"
 
 namespace engine {
+class Camera;
 class Engine;
 class Image;
 class SceneObject;
+class SpriteRenderer;
 class Text;
 } // namespace engine
 
@@ -49,13 +52,23 @@ private:
     void drawObject(const engine::SceneObject& object, const Letterbox& box);
     void drawImage(const engine::Image& image, const engine::Rect& pixels);
     void drawText(const engine::Text& text, const engine::Rect& pixels, double scale);
+    /// A picture of the world, placed through the main camera and turned by its object's rotation.
+    void drawSprite(const engine::SpriteRenderer& sprite, const Letterbox& box);
+    /// Whether a picture at PIXELS is of a size and place that can be rasterised.
+    bool onAFewScreens(const engine::Rect& pixels) const;
+    /// Names a picture that cannot be drawn, once per object.
+    void reportUndrawable(const engine::SpriteRenderer& sprite);
 
     SDL_Renderer* target_;
     FontLibrary fonts_;
     LabelCache labels_;
     PictureCache pictures_;
     std::map<const engine::Image*, engine::Color> tints_;
+    // The camera that world pictures are drawn through in this frame; none draws none.
+    const engine::Camera* camera_ = nullptr;
+    std::set<std::string> undrawable_;
     SDL_Point output_{0, 0};
+    SDL_Rect clip_{0, 0, 0, 0}; // the canvas in output pixels, this frame
     int framesSinceResize_ = kSettleFrames;
 };
 

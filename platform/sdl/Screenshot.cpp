@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <string>
 
+#include "engine/core/WholeFile.h"
 #include "engine/ui/Canvas.h"
 #include "platform/sdl/Renderer.h"
 
@@ -18,10 +20,51 @@ struct RendererDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-bool savePng(SDL_Surface* surface, const std::string& pngFile, std::string& error) {
+// SDL_image writing to a file does not report a full disk, so the PNG is made in memory and
+// written by a writer that checks every write and the close.
+size_t appendToString(SDL_RWops* context, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::string*>(context->hidden.unknown.data1);
+    bytes->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 noSize(SDL_RWops*) { return -1; }
+Sint64 noSeek(SDL_RWops*, Sint64, int) { return SDL_SetError("the screenshot is written straight through"); }
+size_t noRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+
+int closeMemory(SDL_RWops* context) {
+    SDL_FreeRW(context);
+    return 0;
+}
+
+bool encodePng(SDL_Surface* surface, std::string& png, std::string& error) {
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out) {
+        error = std::string("cannot encode the screenshot: ") + SDL_GetError();
+        return false;
+    }
+    out->type = SDL_RWOPS_UNKNOWN;
+    out->hidden.unknown.data1 = &png;
+    out->size = noSize;
+    out->seek = noSeek;
+    out->read = noRead;
+    out->write = appendToString;
+    out->close = closeMemory;
     IMG_Init(IMG_INIT_PNG);
-    if (IMG_SavePNG(surface, pngFile.c_str()) != 0) {
-        error = "cannot write " + pngFile + ": " + IMG_GetError();
+    if (IMG_SavePNG_RW(surface, out, 1) != 0) {
+        error = std::string("cannot encode the screenshot: ") + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool savePng(SDL_Surface* surface, const std::string& pngFile, std::string& error) {
+    std::string png;
+    if (!encodePng(surface, png, error)) return false;
+    try {
+        engine::writeWholeFile(pngFile, png);
+    } catch (const engine::FileError& e) {
+        error = pngFile + ": " + e.what();
         return false;
     }
     return true;

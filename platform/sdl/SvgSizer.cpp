@@ -1,7 +1,9 @@
 #include "platform/sdl/SvgSizer.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace sdlfront {
@@ -78,22 +80,71 @@ std::optional<double> pixels(std::string_view text) {
     return value;
 }
 
+// "minX minY width height", separated by spaces or commas, with a positive width and height.
+std::optional<std::array<double, 4>> viewBoxOf(const RootTag& root) {
+    const auto viewBox = root.find("viewBox");
+    if (!viewBox) return std::nullopt;
+    std::vector<double> numbers;
+    std::string_view rest = *viewBox;
+    while (!rest.empty()) {
+        while (!rest.empty() && (space(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
+        if (rest.empty()) break;
+        double n = 0;
+        auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+        if (ec != std::errc() || !std::isfinite(n)) return std::nullopt;
+        numbers.push_back(n);
+        rest.remove_prefix(std::size_t(end - rest.data()));
+    }
+    if (numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0) return std::nullopt;
+    return std::array<double, 4>{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+std::string shortest(double n) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, n);
+    return std::string(text, end);
+}
+
+// The document with its root's size attributes replaced: WIDTH x HEIGHT pixels, the picture
+// stretched to them, and VIEWBOX when one is given.
+std::string withRoot(std::string_view document, const RootTag& root, int width, int height,
+                     const std::optional<std::string>& viewBox) {
+    std::string out(document.substr(0, root.start));
+    out += "<svg width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" preserveAspectRatio=\"none\"";
+    if (viewBox) out += " viewBox=\"" + *viewBox + "\"";
+    // Everything else on the root stays; the ones that decide its size are replaced.
+    for (const Attribute& a : root.attributes) {
+        if (a.name == "width" || a.name == "height" || a.name == "preserveAspectRatio") continue;
+        if (viewBox && a.name == "viewBox") continue;
+        out += ' ';
+        out += a.whole;
+    }
+    out += document.substr(root.end);
+    return out;
+}
+
 } // namespace
 
 std::optional<std::string> SvgSizer::sized(std::string_view document, int width, int height) {
     const auto root = parseRoot(document);
     if (!root || !root->find("viewBox") || width < 1 || height < 1) return std::nullopt;
-    std::string out(document.substr(0, root->start));
-    out += "<svg width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-           "\" preserveAspectRatio=\"none\"";
-    // Everything else on the root stays; the three that decide its size are replaced.
-    for (const Attribute& a : root->attributes) {
-        if (a.name == "width" || a.name == "height" || a.name == "preserveAspectRatio") continue;
-        out += ' ';
-        out += a.whole;
-    }
-    out += document.substr(root->end);
-    return out;
+    return withRoot(document, *root, width, height, std::nullopt);
+}
+
+std::optional<std::string> SvgSizer::cropped(std::string_view document, double wholeWidth, double wholeHeight,
+                                             const Part& part) {
+    const auto root = parseRoot(document);
+    if (!root || !(wholeWidth > 0) || !(wholeHeight > 0) || part.width < 1 || part.height < 1) return std::nullopt;
+    const auto box = viewBoxOf(*root);
+    if (!box) return std::nullopt;
+    // With preserveAspectRatio="none" the view box maps linearly onto the whole drawn size, so
+    // the part's share of that size is the same share of the view box.
+    const double kx = (*box)[2] / wholeWidth;
+    const double ky = (*box)[3] / wholeHeight;
+    const std::string viewBox = shortest((*box)[0] + part.x * kx) + " " + shortest((*box)[1] + part.y * ky) + " " +
+                                shortest(part.width * kx) + " " + shortest(part.height * ky);
+    return withRoot(document, *root, part.width, part.height, viewBox);
 }
 
 std::optional<SvgSizer::Size> SvgSizer::declaredSize(std::string_view document) {
@@ -106,22 +157,9 @@ std::optional<SvgSizer::Size> SvgSizer::declaredSize(std::string_view document) 
         if (w && h) return Size{*w, *h};
         return std::nullopt; // percentages or other units: let the rasteriser decide
     }
-    const auto viewBox = root->find("viewBox");
-    if (!viewBox) return std::nullopt;
-    // "minX minY width height", separated by spaces or commas.
-    std::vector<double> numbers;
-    std::string_view rest = *viewBox;
-    while (!rest.empty()) {
-        while (!rest.empty() && (space(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
-        if (rest.empty()) break;
-        double n = 0;
-        auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
-        if (ec != std::errc()) return std::nullopt;
-        numbers.push_back(n);
-        rest.remove_prefix(std::size_t(end - rest.data()));
-    }
-    if (numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0) return std::nullopt;
-    return Size{numbers[2], numbers[3]};
+    const auto box = viewBoxOf(*root);
+    if (!box) return std::nullopt;
+    return Size{(*box)[2], (*box)[3]};
 }
 
 } // namespace sdlfront

@@ -39,4 +39,9 @@ inline constexpr const char* kEndlessLines =
 inline constexpr const char* kEndlessRecursion =
     R"json({"inkVersion":21,"root":[["ev",{"f()":"f"},"out","/ev","\n",["done",{"#n":"g-0"}],null],"done",{"f":["ev",{"f()":"f"},"/ev","~ret","\n",null]}],"listDefs":{}})json";
 
+// A tunnel that prints a line and then calls itself, for ever: every level leaves a line, so
+// each line's look-ahead copies the whole, still growing, call stack.
+inline constexpr const char* kTalkativeRecursion =
+    R"json({"inkVersion":21,"root":[[{"->t->":"level"},"done",["done",{"#n":"g-0"}],null],"done",{"level":["^Deeper.","\n",{"->t->":"level"},"->->",null]}],"listDefs":{}})json";
+
 } // namespace storytest

@@ -4,6 +4,7 @@
 #include "story/Story.h"
 #include "story/StoryError.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -92,13 +93,30 @@ TEST(StoryLoading, AByteOrderMarkAndWhitespaceBetweenTokensAreFine) {
               "Hi\n");
 }
 
-TEST(StoryLoading, AMissingFileSaysItCannotBeRead) {
-    try {
-        story::Story::fromFile("no/such/story.json");
-        FAIL() << "loaded a file that does not exist";
-    } catch (const story::StoryError& e) {
-        EXPECT_NE(std::string(e.what()).find("cannot read the file"), std::string::npos) << e.what();
+// `novela story` takes any path: only a regular file of bounded size is read, and what is not
+// one is refused at once (a FIFO would otherwise block, /dev/zero fill the memory).
+TEST(StoryLoading, OnlyARegularFileOfBoundedSizeIsRead) {
+    const auto dir = std::filesystem::temp_directory_path() / ("novela-story-files-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "folder.json");
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    std::ofstream(dir / "huge.json").close();
+    std::filesystem::resize_file(dir / "huge.json", story::Story::kMaxFileBytes + 1); // sparse: costs no disk
+    const std::pair<std::string, std::string> cases[] = {
+        {"no/such/story.json", "cannot read the file: No such file or directory"},
+        {(dir / "folder.json").string(), "is a directory, not a file"},
+        {(dir / "pipe.json").string(), "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {(dir / "huge.json").string(), "is larger than 33554432 bytes"},
+    };
+    for (const auto& [path, why] : cases) {
+        try {
+            story::Story::fromFile(path);
+            ADD_FAILURE() << "loaded " << path;
+        } catch (const story::StoryError& e) {
+            EXPECT_EQ(e.what(), why);
+        }
     }
+    std::filesystem::remove_all(dir);
 }
 
 // Everything a player sees, so two loads of one story can be compared.

@@ -87,6 +87,21 @@ TEST(StoryPlaying, RunawayRecursionIsAnErrorNotACrash) {
     EXPECT_TRUE(says(errorOf([&] { s.continueLine(); }), "call stack is too deep"));
 }
 
+TEST(StoryPlaying, RunawayRecursionThatPrintsAtEveryLevelStopsAtTheDepthLimit) {
+    story::Story s(storytest::kTalkativeRecursion);
+    int lines = 0;
+    const std::string error = errorOf([&] {
+        while (s.canContinue()) {
+            EXPECT_EQ(s.continueLine(), "Deeper.\n");
+            ++lines;
+        }
+    });
+    EXPECT_TRUE(says(error, "call stack is too deep")) << error;
+    // One line per level, and the limit is a thousand levels.
+    EXPECT_GE(lines, 998);
+    EXPECT_LE(lines, 1000);
+}
+
 std::string rollWith(std::int64_t seed) {
     story::Story s(storytest::kRandomRoll);
     s.setSeed(seed);

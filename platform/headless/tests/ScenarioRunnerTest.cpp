@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,85 @@ TEST_F(Scenario, LogExpectationsSeeLinesSinceTheLastSceneCommand) {
               "4 passed, 0 failed\n");
 }
 
+// Values that would hang the run (an endless advance), or leave it waiting for ever (a NaN time
+// scale that the dialogue's close waits on), are refused with the line's error.
+TEST_F(Scenario, NonFiniteAndAbsurdValuesAreRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"advance inf", "bad value inf (an integer, a decimal number, true, false or a \"string\")"},
+        {"advance nan", "bad value nan (an integer, a decimal number, true, false or a \"string\")"},
+        {"advance 1e300", "advance needs a number of seconds from 0 to 3600"},
+        {"advance 1e400", "bad value 1e400 (an integer, a decimal number, true, false or a \"string\")"},
+        {"advance -1", "advance needs a number of seconds from 0 to 3600"},
+        {"timescale nan", "bad value nan (an integer, a decimal number, true, false or a \"string\")"},
+        {"timescale inf", "bad value inf (an integer, a decimal number, true, false or a \"string\")"},
+        {"timescale 1e9", "timescale needs a number from 0 to 100"},
+        {"frames 2000000000", "frames needs a whole number from 0 to 216000, not 2000000000"},
+        {"frames 99999999999", "frames needs a whole number from 0 to 216000, not 99999999999"},
+        {"axis Horizontal -nan", "bad value -nan (an integer, a decimal number, true, false or a \"string\")"},
+        {"click infinity 3", "bad value infinity (an integer, a decimal number, true, false or a \"string\")"},
+        {"set SandboxCounter.count NaN", "bad value NaN (an integer, a decimal number, true, false or a \"string\")"},
+    };
+    for (const auto& [line, why] : cases)
+        EXPECT_EQ(run(std::string("scene Sandbox\n") + line + "\n"), std::string("F:2: error: ") + why + "\n0 passed, 1 failed\n")
+            << line;
+}
+
+// A folder, a pipe or a device given as a scenario file is an error of its own, never a run that
+// passes with nothing in it.
+TEST(ScenarioFiles, WhatIsNotARegularFileIsRefused) {
+    const auto dir = std::filesystem::temp_directory_path() / ("novela-scenarios-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    const std::string fifo = (dir / "pipe.scenario").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(dir / "huge.scenario") << std::string(ScenarioRunner::kMaxFileBytes + 1, '#');
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.string(), "is a directory, not a file"},
+        {fifo, "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {(dir / "huge.scenario").string(), "is larger than 1048576 bytes"},
+        {(dir / "none.scenario").string(), "cannot be read: No such file or directory"},
+    };
+    for (const auto& [path, why] : cases) {
+        std::ostringstream out;
+        ScenarioRunner runner({NOVELA_CONTENT, 7, nullptr, nullptr, ""}, out);
+        EXPECT_FALSE(runner.runFile(path));
+        runner.printSummary();
+        EXPECT_EQ(out.str(), path + ":0: error: " + why + "\n0 passed, 1 failed\n");
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The main menu's "Jugar" on a game scene that a mod or a damaged download broke: the menu stays,
+// the game goes on, and the log says which file is wrong and where.
+TEST(ScenarioContent, PlayOnABrokenGameSceneKeepsTheMenu) {
+    const auto content = std::filesystem::temp_directory_path() / ("novela-content-" + std::to_string(std::random_device{}()));
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"objects": [{"name": "A", "position": [1e400, 0]}]})",
+         "line 1, column 41: objects[0].position[0]: the number 1e400 is out of range"},
+        {R"({"objects": [{"name": "A", "position": )" + deep + "}]}", "line 1, column 101: nested deeper than 64 levels"},
+        {R"({"objects": [{"name": "A", "children": [{"name": ""}]}]})", "A: children[0]: an object's name cannot be empty"},
+        {"", "is a directory, not a file"},
+    };
+    for (const auto& [text, why] : cases) {
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(NOVELA_CONTENT, content, std::filesystem::copy_options::recursive);
+        const auto game = content / "scenes" / "Game.json";
+        std::filesystem::remove(game);
+        if (text.empty()) std::filesystem::create_directory(game);
+        else std::ofstream(game) << text;
+        const auto file = content / "play.scenario";
+        std::ofstream(file) << "scene MainMenu\nframes 1\nclick PlayButton\nexpect scene MainMenu\nexpect quit false\n"
+                               "expect log \"Scene load failed: scenes/Game.json: " + why + "\"\n";
+        std::ostringstream out;
+        ScenarioRunner runner({content.string(), 7, nullptr, nullptr, ""}, out);
+        EXPECT_TRUE(runner.runFile(file.string()));
+        runner.printSummary();
+        EXPECT_EQ(out.str(), "3 passed, 0 failed\n") << why;
+    }
+    std::filesystem::remove_all(content);
+}
+
 TEST_F(Scenario, TimeScaleStopsGameTimeButNotRealTime) {
     EXPECT_EQ(run("scene Sandbox\ntimescale 0\nadvance 2.5\nexpect SandboxClock.seconds == 0\n"
                   "timescale 1\nadvance 2.05\nexpect SandboxClock.seconds == 2\nexpect text Clock \"Segundos: 2\"\n"),
@@ -114,6 +194,15 @@ TEST_F(Scenario, TheTimeScaleIsComparedAndKeptAcrossSceneLoads) {
               "F:5: expected timescale > 0.5, found 0.5\n"
               "F:6: error: cannot compare the time scale with == \"fast\"\n"
               "1 passed, 2 failed\n");
+}
+
+TEST_F(Scenario, APositionIsAWorldObjectsAndNeverARectangles) {
+    EXPECT_EQ(run("scene WalkingSandbox\nexpect position Productora 960 30\nexpect position Productora 961 30\n"
+                  "expect position Hint 0 0\nexpect position Productora 960\n"),
+              "F:3: expected position Productora 961 30, found 960 30\n"
+              "F:4: error: Hint is a UI rectangle, not a world object\n"
+              "F:5: error: usage: expect position TARGET X Y\n"
+              "1 passed, 3 failed\n");
 }
 
 // Each file's data folder starts empty, holds only what the file put there, names stay inside

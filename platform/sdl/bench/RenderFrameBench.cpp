@@ -7,6 +7,9 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/LabelCache.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/Renderer.h"
 
@@ -73,6 +76,36 @@ void BM_RasteriseBackdrop(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RasteriseBackdrop)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+
+// The worst one label can cost: a line of the given length laid out anew at the Sandbox title's
+// size and a dialogue's width. Past the label limit the cost stays that of the limit.
+void BM_LongLabel(benchmark::State& state) {
+    SoftwareCanvas canvas;
+    sdlfront::FontLibrary fonts;
+    std::string error;
+    if (!fonts.open(error)) return state.SkipWithError(error.c_str());
+    sdlfront::LabelKey key;
+    while (key.text.size() < std::size_t(state.range(0))) key.text += "palabra ";
+    key.pixelSize = 84;
+    key.wrapWidth = 1400;
+    engine::LogCapture quiet; // the cut is logged once per cache
+    for (auto _ : state) {
+        sdlfront::LabelCache labels(canvas.target, fonts);
+        benchmark::DoNotOptimize(labels.get(key));
+    }
+}
+BENCHMARK(BM_LongLabel)->Arg(100)->Arg(1000)->Arg(100000)->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+
+// A picture drawn 100000 pixels wide: only the window's part of it is rasterised.
+void BM_RasteriseFarLargerThanTheWindow(benchmark::State& state) {
+    SoftwareCanvas canvas;
+    const std::string file = std::string(NOVELA_CONTENT) + "/art/office_tutorial.svg";
+    for (auto _ : state) {
+        sdlfront::PictureCache pictures(canvas.target);
+        benchmark::DoNotOptimize(pictures.piece(file, {-50000, -50000, 100000, 100000}, {0, 0, 1920, 1080}, {1920, 1080}));
+    }
+}
+BENCHMARK(BM_RasteriseFarLargerThanTheWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +54,20 @@ TEST(LogFile, FallsBackToTheConsoleWhenTheFolderCannotBeWritten) {
     sdlfront::LogFile log("/nonexistent/folder");
     EXPECT_EQ(log.path(), "");
     EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+// A disk that fills up while the game runs: the console says so once and keeps every line.
+TEST(LogFile, SaysOnceWhenTheFileStopsBeingWritable) {
+    enginetest::ContentFolder folder;
+    std::filesystem::create_symlink("/dev/full", folder.path() + "/novela.log");
+    sdlfront::LogFile log(folder.path());
+    ASSERT_EQ(log.path(), folder.path() + "/novela.log");
+    testing::internal::CaptureStderr();
+    engine::Log::error("first");
+    engine::Log::error("second");
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(console, "error: first\nwarning: cannot write the log file " + log.path() +
+                           " (No space left on device); logging to the console only\nerror: second\n");
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/LabelCache.h"
+#include "platform/sdl/LabelLimit.h"
 #include "SoftwareTarget.h"
 
 using sdlfront::FontLibrary;
 using sdlfront::LabelCache;
 using sdlfront::LabelKey;
+using sdlfront::LabelLimit;
 
 namespace {
 
@@ -72,6 +74,31 @@ TEST(FontLibrary, SaysWhichPackageIsMissing) {
     EXPECT_NE(error.find("/nonexistent/lato/Lato-Regular.ttf"), std::string::npos) << error;
     EXPECT_NE(error.find("fonts-lato"), std::string::npos) << error;
     EXPECT_FALSE(fonts.font(false, 20));
+}
+
+// What a label may render: the game's own lines whole, anything else cut on a character.
+TEST(LabelLimit, CutsLongTextOnAWholeCharacter) {
+    std::string euros;
+    for (int i = 0; i < 400; ++i) euros += "\u20ac";
+    const struct {
+        std::string text;
+        int pixelSize;
+        int wrapWidth;
+        std::size_t fitting;
+    } cases[] = {
+        {std::string(120, 'a'), 72, 2800, 120},   // the longest line of the game's stories, at 4K
+        {std::string(1024, 'a'), 36, 1400, 1024},
+        {std::string(1025, 'a'), 36, 1400, 1024},
+        {euros, 36, 1400, 1023},                  // 341 three-byte characters
+        {std::string(100, 'W'), 1024, 0, 6},      // glyphs a thousand pixels high
+        {std::string(600, '\n'), 1024, 1400, 5},
+        {std::string(2000, 'a'), 24, 0, 1024},
+        {std::string(1024, 'a'), 36, 300, 533},   // a narrow label: 64 lines at most
+        {std::string(1024, 'a'), 36, 1, 64},      // narrower than a glyph: one per line
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LabelLimit::fittingBytes(c.text, c.pixelSize, c.wrapWidth), c.fitting)
+            << c.text.size() << " bytes at " << c.pixelSize;
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/tests/ContentFolder.h"
@@ -93,6 +96,74 @@ TEST_F(PictureCacheTest, ReportsAnUnreadablePictureOnce) {
     }
     EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(pictures.rasters(), 2);
+}
+
+// A PNG header: the signature and an IHDR chunk that declares WIDTH x HEIGHT, with no pixels.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += std::string("\0\0\0\x0dIHDR", 8);
+    for (std::uint32_t n : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) png += char((n >> shift) & 0xff);
+    png += std::string("\x08\x06\0\0\0", 5);
+    png += std::string(4, '\0'); // the chunk's checksum, never reached
+    return png;
+}
+
+// Pictures from a mod or a damaged download: each is refused before anything large is
+// allocated, with one line naming the file and the broken rule, and never tried again.
+TEST_F(PictureCacheTest, HostilePicturesAreRefusedBeforeTheyAreDecoded) {
+    folder.write("bomb.png", pngClaiming(65535, 65535));
+    folder.write("tall.png", pngClaiming(16, 9000));
+    folder.write("wide.png", pngClaiming(5000, 5000));
+    folder.write("jpeg.png", "\xff\xd8\xff\xe0 a JPEG under a PNG's name");
+    folder.write("huge.svg", std::string(PictureCache::kMaxSvgBytes + 1, ' '));
+    std::filesystem::create_directories(file("folder.png"));
+    ASSERT_EQ(::mkfifo(file("pipe.svg").c_str(), 0600), 0);
+    const std::string allowed = "; a picture may have at most 8192 on a side and 16777216 in all";
+    const std::pair<std::string, std::string> cases[] = {
+        {"bomb.png", "declares 65535 x 65535 pixels" + allowed},
+        {"tall.png", "declares 16 x 9000 pixels" + allowed},
+        {"wide.png", "declares 5000 x 5000 pixels" + allowed},
+        {"jpeg.png", "is not a PNG file"},
+        {"huge.svg", "is larger than 8388608 bytes"},
+        {"folder.png", "is a directory, not a file"},
+        {"pipe.svg", "is not a regular file"},
+    };
+    for (const auto& [name, why] : cases) {
+        engine::LogCapture log;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_FALSE(pictures.get(file(name.c_str()), 100, 100)) << name;
+            EXPECT_EQ(pictures.naturalSize(file(name.c_str())).x, 0) << name;
+        }
+        ASSERT_EQ(log.lines().size(), 1u) << name;
+        EXPECT_EQ(log.lines()[0].text, "cannot read the picture " + file(name.c_str()) + ": " + why);
+    }
+    // A screenshot's cache of its own refuses them too, without saying it again.
+    engine::LogCapture log;
+    PictureCache screenshot{target.renderer()};
+    for (const auto& [name, why] : cases) EXPECT_FALSE(screenshot.get(file(name.c_str()), 100, 100)) << name;
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// Drawn far larger than the window, an SVG is rasterised only where it shows, at the window's
+// resolution; its part of the picture is the one that would be there at full size.
+TEST_F(PictureCacheTest, AnSvgDrawnFarPastTheOutputIsRasterisedOnlyWhereItShows) {
+    const engine::Rect whole{-49040, -100000, 100000, 200000};
+    const SDL_Rect shown{0, 0, 1920, 1080};
+    const auto piece = pictures.piece(file("card.svg"), whole, shown, {1920, 1080});
+    ASSERT_TRUE(piece);
+    int w = 0, h = 0;
+    SDL_QueryTexture(piece->texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 1920);
+    EXPECT_EQ(h, 1080);
+    EXPECT_EQ(piece->source.w, 1920);
+    // Drawn within twice the output it is rasterised whole and only copied in part.
+    const auto near = pictures.piece(file("card.svg"), {-100, 0, 2000, 500}, {0, 0, 1900, 500}, {1920, 1080});
+    ASSERT_TRUE(near);
+    SDL_QueryTexture(near->texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 2000);
+    EXPECT_EQ(near->source.x, 100);
+    EXPECT_EQ(near->source.w, 1900);
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
+#include "engine/camera/SpriteRenderer.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tests/ContentFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -178,6 +183,110 @@ TEST_F(RendererTest, AnUnchangedLabelIsRenderedOnce) {
     component<engine::Text>("Label").text = "Adiós";
     frame();
     EXPECT_EQ(renderer->labels().renders(), 2);
+}
+
+// A world picture under the camera: halves.svg 400x100 world units standing on its pivot at the
+// middle of its bottom edge, at world (1000, 540), which this camera shows at canvas (1000, 540).
+// A later sibling covers the right end of it.
+const char* kWorldScene = R"({"objects": [
+  {"name": "Camera", "position": [960, 540], "components": [{"type": "Camera", "orthographicSize": 540}]},
+  {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "components": [{"type": "Canvas"}], "children": [
+    {"name": "Backdrop", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+     "components": [{"type": "Image", "color": "#204060", "raycastTarget": false}]},
+    {"name": "Walker", "position": [1000, 540],
+     "components": [{"type": "SpriteRenderer", "sprite": "halves.svg", "size": [400, 100], "pivot": [0.5, 0]}]},
+    {"name": "Cover", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [1150, 0], "size": [770, 1080]},
+     "components": [{"type": "Image", "color": "#c08040"}]}
+  ]}
+]})";
+
+TEST_F(RendererTest, WorldPicturesStandOnTheirPivotThroughTheCameraAndTurnAboutIt) {
+    engine.setScene(engine::SceneLoader::fromText("world.json", kWorldScene, "World", 0, engine));
+    engine::SceneObject& walker = *engine.activeScene()->findIncludingHidden("Walker");
+    const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(805, 445), red));
+    EXPECT_TRUE(sameColour(target.pixel(995, 535), red));
+    EXPECT_TRUE(sameColour(target.pixel(1005, 535), green));
+    EXPECT_TRUE(sameColour(target.pixel(1100, 545), kBackdrop)) << "nothing below the pivot";
+    EXPECT_TRUE(sameColour(target.pixel(1100, 435), kBackdrop)) << "nothing above its height";
+    EXPECT_TRUE(sameColour(target.pixel(1180, 490), kButton)) << "the later sibling covers it";
+
+    // A quarter turn counterclockwise, as the world turns: the picture lies left of the pivot's
+    // line, its left (red) half now below the pivot.
+    walker.transform().rotation = {0, 0, 90};
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(950, 640), red));
+    EXPECT_TRUE(sameColour(target.pixel(950, 440), green));
+    EXPECT_TRUE(sameColour(target.pixel(1050, 490), kBackdrop));
+
+    // A picture thousands of screens across is named once and left undrawn, never rasterised.
+    {
+        engine::LogCapture log;
+        walker.getComponent<engine::SpriteRenderer>()->size = {1e9, 1e9};
+        frame();
+        frame();
+        EXPECT_EQ(log.count("World: Canvas/Walker: the SpriteRenderer's picture is too large or too far away to draw"), 1);
+        EXPECT_TRUE(sameColour(target.pixel(900, 490), kBackdrop));
+        walker.getComponent<engine::SpriteRenderer>()->size = {400, 100};
+    }
+
+    // Without a camera no world picture is drawn.
+    walker.transform().rotation = {};
+    engine.activeScene()->findIncludingHidden("Camera")->setShown(false);
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(900, 490), kBackdrop));
+}
+
+// Sizes no scene means but a hand-edited one may hold: each frame still draws what the window
+// can show, at the window's resolution, in the time of an ordinary frame.
+TEST_F(RendererTest, AnyDrawnSizeCostsNoMoreThanTheWindow) {
+    engine::SceneObject& picture = *engine.activeScene()->findIncludingHidden("Picture");
+    // 100000 pixels wide, with the border between its halves in the middle of the window.
+    picture.transform().position = {960 - 50000, 100};
+    picture.transform().size = {100000, 150};
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(958, 175), {255, 0, 0, 255}));
+    EXPECT_TRUE(sameColour(target.pixel(962, 175), {0, 255, 0, 255}));
+    EXPECT_TRUE(sameColour(target.pixel(962, 300), kBackdrop));
+
+    const engine::Vec2 sizes[] = {{1e300, 1e300}, {1e300, -1e300}, {INFINITY, 10}, {NAN, 10}, {10, -INFINITY}};
+    for (engine::Vec2 size : sizes) {
+        picture.transform().size = size;
+        frame();
+        EXPECT_TRUE(sameColour(target.pixel(110, 110), kButton)) << size.x << " x " << size.y;
+    }
+    auto& label = component<engine::Text>("Label");
+    const double fontSizes[] = {1e300, -5, NAN, INFINITY};
+    for (double fontSize : fontSizes) {
+        label.fontSize = fontSize;
+        frame();
+    }
+}
+
+// SDL_ttf takes seconds to wrap a long text; a label shows the start of it, cut with an
+// ellipsis, and says so once.
+TEST_F(RendererTest, ALabelTooLongToDrawIsCutOnce) {
+    auto& label = component<engine::Text>("Label");
+    engine::LogCapture log;
+    const std::pair<std::string, bool> texts[] = {
+        {std::string(100000, 'x'), true}, {std::string(8 << 20, 'y'), false}, {std::string(40000, '\n'), true}};
+    for (const auto& [text, wrap] : texts) {
+        label.text = text;
+        label.wrap = wrap;
+        frame();
+        frame();
+    }
+    ASSERT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(log.lines()[0].text, "the label \"" + std::string(40, 'x') +
+                                       "...\" is too long to draw whole (100000 bytes); it is cut after 1024");
+    EXPECT_EQ(renderer->labels().renders(), 3); // each text once
+    // A screenshot draws with a renderer of its own, and says nothing new.
+    std::string error;
+    auto another = sdlfront::Renderer::create(target.renderer(), error);
+    ASSERT_TRUE(another) << error;
+    another->draw(engine);
+    EXPECT_EQ(log.lines().size(), 3u);
 }
 
 TEST_F(RendererTest, LetterboxesTheCanvasWithBlackBars) {

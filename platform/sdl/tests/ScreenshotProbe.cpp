@@ -8,6 +8,11 @@
 //       succeeds when FILE shows PATH's image colour just inside its top-left corner
 //   screenshot_probe region-differs SCENE PATH BEFORE.png AFTER.png
 //       succeeds when PATH's rectangle looks different in the two files
+//   screenshot_probe canvas-point X Y WIDTH HEIGHT
+//       prints "X Y": where canvas point (X, Y) lies in a window of WIDTH x HEIGHT pixels
+//   screenshot_probe area-differs X Y W H BEFORE.png AFTER.png
+//       the same as region-differs for a canvas rectangle, for places no object marks (where a
+//       character walks to)
 //   screenshot_probe letterboxed FILE.png WIDTH HEIGHT
 //       succeeds when FILE is WIDTH x HEIGHT, black on the bars and drawn inside the canvas
 #include <SDL_image.h>
@@ -69,11 +74,13 @@ private:
     engine::SceneObject* object_ = nullptr;
 };
 
-int clickPoint(const SceneLayout& layout, int width, int height) {
-    const engine::Vec2 p = sdlfront::Letterbox(width, height).toPixel(layout.rect().centre());
+int canvasPoint(engine::Vec2 canvas, int width, int height) {
+    const engine::Vec2 p = sdlfront::Letterbox(width, height).toPixel(canvas);
     std::printf("%ld %ld\n", std::lround(p.x), std::lround(p.y));
     return 0;
 }
+
+int clickPoint(const SceneLayout& layout, int width, int height) { return canvasPoint(layout.rect().centre(), width, height); }
 
 int showsOwnColour(const SceneLayout& layout, const std::string& file) {
     const engine::Image* image = layout.image();
@@ -95,11 +102,11 @@ int showsOwnColour(const SceneLayout& layout, const std::string& file) {
     return 0;
 }
 
-int regionDiffers(const SceneLayout& layout, const std::string& before, const std::string& after) {
+int regionDiffers(const engine::Rect& canvas, const std::string& before, const std::string& after) {
     Surface a = readPng(before);
     Surface b = readPng(after);
     if (a->w != b->w || a->h != b->h) fail("the two screenshots differ in size");
-    const engine::Rect r = sdlfront::Letterbox(a->w, a->h).toPixels(layout.rect());
+    const engine::Rect r = sdlfront::Letterbox(a->w, a->h).toPixels(canvas);
     int changed = 0;
     for (int y = int(r.y); y < int(r.y + r.height); ++y)
         for (int x = int(r.x); x < int(r.x + r.width); ++x) {
@@ -142,8 +149,12 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "click-point" && argc == 6) return clickPoint(SceneLayout(argv[2], argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     if (command == "shows-own-colour" && argc == 5) return showsOwnColour(SceneLayout(argv[2], argv[3]), argv[4]);
-    if (command == "region-differs" && argc == 6) return regionDiffers(SceneLayout(argv[2], argv[3]), argv[4], argv[5]);
+    if (command == "region-differs" && argc == 6) return regionDiffers(SceneLayout(argv[2], argv[3]).rect(), argv[4], argv[5]);
+    if (command == "canvas-point" && argc == 6)
+        return canvasPoint({std::atof(argv[2]), std::atof(argv[3])}, std::atoi(argv[4]), std::atoi(argv[5]));
+    if (command == "area-differs" && argc == 8)
+        return regionDiffers({std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4]), std::atof(argv[5])}, argv[6], argv[7]);
     if (command == "letterboxed" && argc == 5) return letterboxed(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     fail("usage: letterboxed FILE WIDTH HEIGHT | click-point SCENE PATH WIDTH HEIGHT | shows-own-colour SCENE PATH FILE | "
-         "region-differs SCENE PATH BEFORE AFTER");
+         "region-differs SCENE PATH BEFORE AFTER | canvas-point X Y WIDTH HEIGHT | area-differs X Y W H BEFORE AFTER");
 }

@@ -41,12 +41,20 @@ TEST(Screenshot, WritesTheWholeCanvasAsPng) {
     SDL_FreeSurface(rgba);
 }
 
+// A screenshot that did not reach the disk is a failure that says why, never a silent empty file.
 TEST(Screenshot, SaysWhyAFileCannotBeWritten) {
     enginetest::ContentFolder folder;
     engine::Engine engine(folder.path());
-    std::string error;
-    EXPECT_FALSE(sdlfront::writeScreenshot(engine, "/nonexistent/folder/shot.png", error));
-    EXPECT_NE(error.find("/nonexistent/folder/shot.png"), std::string::npos) << error;
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/folder/shot.png", "/nonexistent/folder/shot.png: cannot be written: No such file or directory"},
+        {"/dev/full", "/dev/full: cannot be written: No space left on device"},
+        {folder.path(), folder.path() + ": cannot be written: Is a directory"},
+    };
+    for (const auto& [file, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(sdlfront::writeScreenshot(engine, file, error)) << file;
+        EXPECT_EQ(error, message);
+    }
 }
 
 } // namespace

@@ -19,6 +19,17 @@ TEST(SvgSizer, GivesTheRootTheDrawnSizeAndKeepsEverythingElse) {
 </svg>)");
 }
 
+// A picture drawn 100000 pixels wide shows only a window's worth: the root keeps that part of its
+// view box, at that part's size.
+TEST(SvgSizer, CropsTheViewBoxToThePartShown) {
+    const std::string doc = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="100" viewBox="10 20 400 100"><rect/></svg>)";
+    const auto part = SvgSizer::cropped(doc, 100000, 50000, {25000, 1000, 1920, 1080});
+    ASSERT_TRUE(part);
+    EXPECT_EQ(*part, R"(<svg width="1920" height="1080" preserveAspectRatio="none" viewBox="110 22 7.68 2.16" xmlns="http://www.w3.org/2000/svg"><rect/></svg>)");
+    EXPECT_FALSE(SvgSizer::cropped(R"(<svg width="10" height="10"><rect/></svg>)", 100000, 100000, {0, 0, 10, 10}));
+    EXPECT_FALSE(SvgSizer::cropped(doc, 0, 100, {0, 0, 10, 10}));
+}
+
 TEST(SvgSizer, LeavesDocumentsItCannotResize) {
     const std::pair<const char*, const char*> cases[] = {
         {"no viewBox", R"(<svg width="10" height="10"><rect/></svg>)"},

@@ -1,0 +1,23 @@
+#include "engine/camera/SpriteRenderer.h"
+
+#include <cmath>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/WorldPosition.h"
+
+namespace engine {
+
+NOVELA_REGISTER(SpriteRenderer)
+
+SpriteRenderer::Placement SpriteRenderer::placementThrough(const Camera& camera) const {
+    const Vec2 at = worldPositionOf(object());
+    const Vec2 pivotOnCanvas = camera.worldToScreenPoint(at);
+    const Vec2 corner = camera.worldToScreenPoint(at + Vec2{size.x, size.y});
+    const double width = std::abs(corner.x - pivotOnCanvas.x);
+    const double height = std::abs(corner.y - pivotOnCanvas.y);
+    // Canvas y grows downwards, so the pivot's height above the bottom edge is taken off the bottom.
+    const Rect rect{pivotOnCanvas.x - pivot.x * width, pivotOnCanvas.y - (1 - pivot.y) * height, width, height};
+    return {rect, pivotOnCanvas};
+}
+
+} // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/core/BoundedJson.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/TextPosition.h"
+
+namespace engine {
+namespace {
+
+using Json = BoundedJson::Json;
+
+// The parser's error for a number that overflows a double; every other one is a syntax error.
+constexpr int kNumberOverflow = 406;
+
+/// Where the first bracket that opens one level too many is, found by counting brackets outside
+/// strings; nothing when the text stays within the depth.
+std::optional<std::size_t> firstTooDeep(std::string_view text, std::size_t maxDepth) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Builds the document from the parser's events, keeping the path to the value being read so
+/// that an error can say which one it was.
+class Builder {
+public:
+    explicit Builder(std::string_view text) : text_(text) {}
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool b) { return add(b); }
+    bool number_integer(Json::number_integer_t n) { return add(n); }
+    bool number_unsigned(Json::number_unsigned_t n) { return add(n); }
+    bool number_float(Json::number_float_t n, const Json::string_t&) { return add(n); }
+    bool string(Json::string_t& s) { return add(std::move(s)); }
+    bool binary(Json::binary_t& b) { return add(std::move(b)); }
+    bool key(Json::string_t& k) {
+        open_.back().key = std::move(k);
+        return true;
+    }
+    bool start_object(std::size_t) { return openWith(Json::object()); }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return openWith(Json::array()); }
+    bool end_array() { return close(); }
+
+    bool parse_error(std::size_t position, const std::string& token, const Json::exception& e) {
+        if (e.id != kNumberOverflow) {
+            failure_ = "JSON syntax error at " + lineAndColumn(text_, position);
+            return false;
+        }
+        // The position is past the number; the message points at its first character.
+        const std::size_t start = position >= token.size() ? position - token.size() + 1 : position;
+        const std::string path = pathToNextValue();
+        failure_ = lineAndColumn(text_, start) + ": " + (path.empty() ? "" : path + ": ") + "the number " + token +
+                   " is out of range";
+        return false;
+    }
+
+    Json take() { return std::move(root_); }
+    const std::string& failure() const { return failure_; }
+
+private:
+    struct Open {
+        Json* node;
+        std::string key; // the latest key, in an object
+    };
+
+    Json* place(Json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        // Only the innermost open container grows, so the pointers to the outer ones stay valid.
+        Open& parent = open_.back();
+        if (parent.node->is_array()) {
+            parent.node->push_back(std::move(value));
+            return &parent.node->back();
+        }
+        Json& slot = (*parent.node)[parent.key];
+        slot = std::move(value);
+        return &slot;
+    }
+    bool add(Json value) {
+        place(std::move(value));
+        return true;
+    }
+    bool openWith(Json container) {
+        open_.push_back({place(std::move(container)), {}});
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    /// "objects[2].position[0]": the keys and indices down to the value the parser is reading.
+    std::string pathToNextValue() const {
+        std::string path;
+        for (std::size_t i = 0; i < open_.size(); ++i) {
+            const Json& node = *open_[i].node;
+            if (node.is_array()) {
+                // Outer arrays already hold the open child; the innermost has not added it yet.
+                const std::size_t index = i + 1 < open_.size() ? node.size() - 1 : node.size();
+                path += "[" + std::to_string(index) + "]";
+            } else {
+                path += (path.empty() ? "" : ".") + open_[i].key;
+            }
+        }
+        return path;
+    }
+
+    std::string_view text_;
+    Json root_;
+    std::vector<Open> open_;
+    std::string failure_;
+};
+
+} // namespace
+
+Json BoundedJson::parse(std::string_view text, std::size_t maxDepth) {
+    if (const auto at = firstTooDeep(text, maxDepth))
+        throw JsonError(lineAndColumn(text, *at + 1) + ": nested deeper than " + std::to_string(maxDepth) + " levels");
+    Builder builder(text);
+    if (!Json::sax_parse(text.data(), text.data() + text.size(), &builder)) throw JsonError(builder.failure());
+    return builder.take();
+}
+
+} // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/nav/NavMeshAgent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Engine.h"
+#include "engine/camera/WorldPosition.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+// Corners nearer than this to where the agent stands count as passed.
+constexpr double kOnCorner = 1e-6;
+
+double lengthOf(Vec2 v) { return std::hypot(v.x, v.y); }
+
+// Scene values that make no sense (negative, not a number) count as 0.
+double atLeastZero(double v) { return v > 0 ? v : 0; }
+
+} // namespace
+
+NOVELA_REGISTER(NavMeshAgent)
+
+void NavMeshAgent::SetDestination(Vec3 target) {
+    destination_ = target;
+    replan_ = true;
+}
+
+void NavMeshAgent::ResetPath() {
+    corners_.clear();
+    next_ = 0;
+    replan_ = false;
+    currentSpeed_ = 0;
+    velocity_ = {};
+    remainingDistance_ = 0;
+}
+
+Vec3 NavMeshAgent::nextPosition() const {
+    const Vec2 p = worldPositionOf(object());
+    return {p.x, p.y, 0};
+}
+
+std::vector<Vec2> NavMeshAgent::corners() const {
+    return {corners_.begin() + std::ptrdiff_t(std::min(next_, corners_.size())), corners_.end()};
+}
+
+void NavMeshAgent::plan() {
+    replan_ = false;
+    corners_.clear();
+    next_ = 0;
+    NavMeshSurface* walkOn = surface ? surface : NavMeshSurface::first(scene());
+    NavMesh* mesh = walkOn ? walkOn->navMesh() : nullptr;
+    if (!mesh) {
+        pathStatus_ = "PathInvalid";
+        return;
+    }
+    const Vec2 from = worldPositionOf(object());
+    const NavPath path = mesh->findPath(from, destination_.xy());
+    switch (path.status) {
+    case NavPath::Status::Complete: pathStatus_ = "PathComplete"; break;
+    case NavPath::Status::Partial: pathStatus_ = "PathPartial"; break;
+    case NavPath::Status::Invalid: pathStatus_ = "PathInvalid"; break;
+    }
+    corners_ = path.corners;
+    while (next_ < corners_.size() && lengthOf(corners_[next_] - from) <= kOnCorner) ++next_;
+}
+
+double NavMeshAgent::remainingFrom(Vec2 p) const {
+    if (next_ >= corners_.size()) return 0;
+    double total = lengthOf(corners_[next_] - p);
+    for (size_t i = next_ + 1; i < corners_.size(); ++i) total += lengthOf(corners_[i] - corners_[i - 1]);
+    return total;
+}
+
+Vec2 NavMeshAgent::advance(Vec2 p, double step) {
+    while (next_ < corners_.size()) {
+        const Vec2 leg = corners_[next_] - p;
+        const double length = lengthOf(leg);
+        if (step < length) return p + leg * (step / length);
+        step -= length;
+        p = corners_[next_++];
+    }
+    return p;
+}
+
+void NavMeshAgent::update() {
+    if (updateUpAxis) object().transform().rotation.x = 90;
+    if (replan_) plan();
+    const Vec2 at = worldPositionOf(object());
+    const double stopAt = atLeastZero(stoppingDistance);
+    remainingDistance_ = remainingFrom(at);
+    if (!hasPath() || remainingDistance_ <= stopAt) {
+        // Arrived, or nowhere to go: the way is done with.
+        corners_.clear();
+        next_ = 0;
+        currentSpeed_ = 0;
+        velocity_ = {};
+        return;
+    }
+    const double dt = engine().clock().gameDelta();
+    const double accel = atLeastZero(acceleration);
+    // Speed up toward the top speed, but never faster than still lets it brake to a stop in time.
+    const double braking = std::sqrt(2 * accel * (remainingDistance_ - stopAt));
+    currentSpeed_ = std::min({currentSpeed_ + accel * dt, atLeastZero(speed), braking});
+    const double step = std::min(currentSpeed_ * dt, remainingDistance_ - stopAt);
+    const Vec2 heading = corners_[next_] - at;
+    Vec2 to = advance(at, step);
+    remainingDistance_ = remainingFrom(to);
+    if (remainingDistance_ <= stopAt + kOnCorner) {
+        // There, give or take rounding: land exactly on the end when it walks all the way.
+        if (stopAt == 0) {
+            to = corners_.back();
+            remainingDistance_ = 0;
+        }
+        next_ = corners_.size();
+    }
+    setWorldPositionOf(object(), to);
+    const double headingLength = lengthOf(heading);
+    const Vec2 direction = headingLength > 0 ? heading * (1 / headingLength) : Vec2{};
+    velocity_ = dt > 0 ? Vec3{direction.x * currentSpeed_, direction.y * currentSpeed_, 0} : Vec3{};
+    if (updateRotation && headingLength > 0 && step > 0)
+        object().transform().rotation.z = std::atan2(-direction.x, direction.y) * 180 / std::numbers::pi;
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "game/input/PlayerActions.h"
+
+#include <algorithm>
+
+#include "game/input/InputActions.h"
+
+namespace game {
+
+NOVELA_REGISTER_RECORD(PlayerActions)
+
+engine::InputAction& PlayerActions::Walk() const { return *m_Wrapper->m_Player_Walk; }
+
+engine::InputAction& PlayerActions::Menu() const { return *m_Wrapper->m_Player_Menu; }
+
+engine::InputActionMap& PlayerActions::Get() const { return *m_Wrapper->m_Player; }
+
+void PlayerActions::Enable() { Get().enable(); }
+
+void PlayerActions::Disable() { Get().disable(); }
+
+bool PlayerActions::enabled() const { return Get().enabled(); }
+
+void PlayerActions::AddCallbacks(IPlayerActions* instance) {
+    auto& list = m_Wrapper->m_PlayerActionsCallbackInterfaces;
+    if (!instance || std::find(list.begin(), list.end(), instance) != list.end()) return;
+    list.push_back(instance);
+    auto& held = m_Wrapper->subscriptions_[instance];
+    using Phase = engine::InputActionPhase;
+    for (Phase phase : {Phase::Started, Phase::Performed, Phase::Canceled})
+        held.push_back(Walk().event(phase).subscribe([instance](const engine::InputActionContext& c) { instance->OnWalk(c); }));
+    for (Phase phase : {Phase::Started, Phase::Performed, Phase::Canceled})
+        held.push_back(Menu().event(phase).subscribe([instance](const engine::InputActionContext& c) { instance->OnMenu(c); }));
+}
+
+void PlayerActions::UnregisterCallbacks(IPlayerActions* instance) {
+    auto it = m_Wrapper->subscriptions_.find(instance);
+    if (it == m_Wrapper->subscriptions_.end()) return;
+    // In the order they were made: Walk's three, then Menu's.
+    for (size_t i = 0; i < it->second.size(); ++i) (i < 3 ? Walk() : Menu()).unsubscribe(it->second[i]);
+    m_Wrapper->subscriptions_.erase(it);
+}
+
+void PlayerActions::RemoveCallbacks(IPlayerActions* instance) {
+    auto& list = m_Wrapper->m_PlayerActionsCallbackInterfaces;
+    auto it = std::find(list.begin(), list.end(), instance);
+    if (it == list.end()) return;
+    list.erase(it);
+    UnregisterCallbacks(instance);
+}
+
+void PlayerActions::SetCallbacks(IPlayerActions* instance) {
+    auto& list = m_Wrapper->m_PlayerActionsCallbackInterfaces;
+    for (IPlayerActions* registered : list) UnregisterCallbacks(registered);
+    list.clear();
+    AddCallbacks(instance);
+}
+
+} // namespace game

@@ -1,0 +1,46 @@
+#include "game/movement/PlayerMovementController.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+NOVELA_REGISTER(PlayerMovementController)
+
+void PlayerMovementController::awake() {
+    _input = std::make_unique<InputActions>();
+    engine().actions().add(*_input->asset());
+}
+
+void PlayerMovementController::onEnable() { _input->Player().Walk().enable(); }
+
+void PlayerMovementController::onDisable() { _input->Player().Disable(); }
+
+void PlayerMovementController::start() {
+    if (!walkSubscription_)
+        walkSubscription_ = _input->Player().Walk().performed.subscribe([this](const engine::InputActionContext& c) { Walk(c); });
+    _mainCamera = engine::Camera::main(scene());
+    _agent = object().getComponent<engine::NavMeshAgent>();
+    // The agent is made for characters standing on a ground seen from above; a 2D character
+    // stays upright in the screen plane.
+    if (_agent) {
+        _agent->updateRotation = false;
+        _agent->updateUpAxis = false;
+    }
+}
+
+void PlayerMovementController::Walk(const engine::InputActionContext&) {
+    // The scene provides the camera and the agent; without them a press does nothing.
+    if (!_mainCamera || !_agent) return;
+    // The pointer is where the mouse is, or where the finger touched.
+    const engine::Vec2 world = _mainCamera->screenToWorldPoint(engine().input().mousePosition());
+    if (auto hit = engine::Physics2D::raycast(scene(), world, {0, 0})) {
+        _agent->SetDestination({hit->point.x, hit->point.y, 0});
+    } else {
+        engine::Log::info("Error");
+    }
+}
+
+} // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/scene/Describe.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class FeelingsControl;
+
+/// The line beside the genre board's turn count that tells a new player how many presses are
+/// left and, once the board locks, what to press next.
+class TurnsLeftCaption : public engine::Component {
+    NOVELA_COMPONENT(TurnsLeftCaption)
+public:
+    FeelingsControl* board = nullptr;
+    engine::Text* label = nullptr;
+    /// Shown once all five presses are made.
+    std::string doneText = "¡Listo! Ya puedes escribir.";
+
+    /// The caption for a number of presses made.
+    std::string captionFor(int pressesMade) const;
+
+    void update() override;
+
+    static void describe(engine::Describe<TurnsLeftCaption>& d);
+};
+
+} // namespace game
