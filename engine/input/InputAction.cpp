@@ -11,7 +11,10 @@ NOVELA_REGISTER_RECORD(InputAction)
 
 InputAction::InputAction(std::string name, std::string id, InputActionMap& map, std::vector<InputBinding> bindings)
     : name_(std::move(name)), id_(std::move(id)), map_(map), bindings_(std::move(bindings)) {
-    for (InputBinding& b : bindings_) b.action = name_;
+    for (InputBinding& b : bindings_) {
+        b.action = name_;
+        controls_.push_back(b.control());
+    }
 }
 
 void InputAction::disable() {
@@ -37,7 +40,7 @@ void InputAction::handle(const InputEvent& event) {
     if (!enabled_) return;
     // Bindings name distinct controls, so an event changes one of them at most.
     for (size_t i = 0; i < bindings_.size(); ++i) {
-        const auto control = bindings_[i].control();
+        const auto& control = controls_[i];
         const ControlPath::Change change = control ? control->changeFrom(event) : ControlPath::Change::None;
         if (change == ControlPath::Change::None) continue;
         if (!map_.set().listensTo(bindings_[i])) return;

@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/input/ActionEvent.h"
+#include "engine/input/ControlPath.h"
 #include "engine/input/InputBinding.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Describe.h"
@@ -74,6 +76,9 @@ private:
     std::string id_;
     InputActionMap& map_;
     std::vector<InputBinding> bindings_;
+    // The control each binding names, read once: bindings never change after the set is made,
+    // and every device event is checked against all of them.
+    std::vector<std::optional<ControlPath>> controls_;
     bool enabled_ = false;
     std::vector<size_t> held_; // indices into bindings_
 };

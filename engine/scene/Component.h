@@ -7,6 +7,7 @@
 namespace engine {
 
 class Engine;
+class Graphic;
 class Scene;
 class SceneObject;
 
@@ -27,6 +28,9 @@ public:
 
     /// The registered description of this component's class.
     virtual const TypeInfo& typeInfo() const = 0;
+    /// This component as a graphic (an image or a label), or null: the pointer's hit test asks
+    /// it of every component under the pointer, every event, so it is one call, not a cast.
+    virtual Graphic* asGraphic() { return nullptr; }
 
     /// The object this component is attached to.
     SceneObject& object() const { return *object_; }

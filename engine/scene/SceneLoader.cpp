@@ -42,14 +42,47 @@ Value toValue(const Json& j) {
     }
 }
 
-/// Where the loader is, so that every message can say so.
+/// Where the loader is, so that every message can say so. It holds the object (or, for one
+/// not made yet, its parent and its place in the list) and the parts of the field's name, and
+/// spells the place out only when a message needs it: building a scene visits thousands of
+/// places and reports at most one. The parts point into the parsed file, which outlives the build.
 struct Place {
-    std::string object;
-    std::string field;
+    const SceneObject* object = nullptr;        // null for the scene itself
+    const SceneObject* unnamedParent = nullptr; // set for an object that has no usable name yet
+    std::size_t index = 0;                      // that object's place in its parent's list
+    std::string_view owner;                     // "rect", a component type, or empty
+    std::string_view field;
 
+    static Place at(const SceneObject& o, std::string_view field = {}, std::string_view owner = {}) {
+        Place p;
+        p.object = &o;
+        p.owner = owner;
+        p.field = field;
+        return p;
+    }
+    static Place unnamed(const SceneObject& parent, std::size_t index) {
+        Place p;
+        p.unnamedParent = &parent;
+        p.index = index;
+        return p;
+    }
+
+    /// "objects[2]" or "Canvas/Panel: children[2]" for an object with no usable name yet, else
+    /// the object's path, then the field.
     std::string describe() const {
-        std::string s = object.empty() ? std::string("scene") : object;
-        if (!field.empty()) s += ": field " + field;
+        std::string s;
+        if (unnamedParent) {
+            const std::string position = "[" + std::to_string(index) + "]";
+            s = unnamedParent->parent() ? unnamedParent->path() + ": children" + position : "objects" + position;
+        } else if (object) {
+            s = object->path();
+        }
+        if (s.empty()) s = "scene";
+        if (!field.empty()) {
+            s += ": field ";
+            if (!owner.empty()) s += std::string(owner) + ".";
+            s += field;
+        }
         return s;
     }
 };
@@ -118,32 +151,26 @@ private:
         }
     }
 
-    /// "objects[2]" or "Canvas/Panel: children[2]": an object that has no usable name yet.
-    std::string unnamed(const SceneObject& parent, std::size_t index) const {
-        if (&parent == &scene_.root()) return "objects[" + std::to_string(index) + "]";
-        return parent.path() + ": children[" + std::to_string(index) + "]";
-    }
-
     /// Adds the object J describes under PARENT, with everything but its children.
     SceneObject& object(const Json& j, SceneObject& parent, std::size_t index) {
-        if (!j.is_object()) fail({unnamed(parent, index), ""}, "an object must be a JSON object");
+        if (!j.is_object()) fail(Place::unnamed(parent, index), "an object must be a JSON object");
         if (!j.contains("name") || !j["name"].is_string())
-            fail({unnamed(parent, index), ""}, "every object needs a \"name\" string");
+            fail(Place::unnamed(parent, index), "every object needs a \"name\" string");
         const std::string name = j["name"].get<std::string>();
         // Paths join names with "/" and references add "#TYPE", so a name holding either could
         // never be found; an empty one would make "A//B".
-        if (name.empty()) fail({unnamed(parent, index), ""}, "an object's name cannot be empty");
+        if (name.empty()) fail(Place::unnamed(parent, index), "an object's name cannot be empty");
         if (name.find_first_of("/#") != std::string::npos)
-            fail({unnamed(parent, index), ""}, "the name \"" + name + "\" cannot hold \"/\" or \"#\"");
+            fail(Place::unnamed(parent, index), "the name \"" + name + "\" cannot hold \"/\" or \"#\"");
         if (++objects_ > SceneLoader::kMaxObjects)
-            fail({unnamed(parent, index), ""},
+            fail(Place::unnamed(parent, index),
                  "a scene holds at most " + std::to_string(SceneLoader::kMaxObjects) + " objects");
         SceneObject& o = parent.addChild(name);
-        here_ = {o.path(), ""};
+        here_ = Place::at(o);
         for (auto& [key, v] : j.items()) {
             if (key == "name" || key == "children") continue;
             if (key == "shown") {
-                if (!v.is_boolean()) fail({o.path(), "shown"}, "expected a boolean");
+                if (!v.is_boolean()) fail(Place::at(o, "shown"), "expected a boolean");
                 o.setShown(v.get<bool>());
             } else if (key == "rect") {
                 rect(v, o);
@@ -154,13 +181,13 @@ private:
                 here_.field = "rotation";
                 setField(o.transform().rotation, v);
             } else if (key == "components") {
-                if (!v.is_array()) fail({o.path(), "components"}, "expected a list");
+                if (!v.is_array()) fail(Place::at(o, "components"), "expected a list");
                 for (auto& c : v) component(c, o);
             } else {
-                fail({o.path(), ""}, "unknown key \"" + key + "\"");
+                fail(Place::at(o), "unknown key \"" + key + "\"");
             }
         }
-        here_ = {o.path(), ""};
+        here_ = Place::at(o);
         return o;
     }
 
@@ -168,16 +195,16 @@ private:
     const Json* childrenOf(const Json& j, const SceneObject& o) const {
         if (!j.contains("children")) return nullptr;
         const Json& children = j["children"];
-        if (!children.is_array()) fail({o.path(), "children"}, "expected a list");
+        if (!children.is_array()) fail(Place::at(o, "children"), "expected a list");
         return children.empty() ? nullptr : &children;
     }
 
     void rect(const Json& j, SceneObject& o) {
-        if (!j.is_object()) fail({o.path(), "rect"}, "expected an object");
+        if (!j.is_object()) fail(Place::at(o, "rect"), "expected an object");
         Transform& t = o.transform();
         t.isRect = true;
         for (auto& [key, v] : j.items()) {
-            here_ = {o.path(), "rect." + key};
+            here_ = Place::at(o, key, "rect");
             if (key == "anchor") {
                 setField(t.anchorMin, v);
                 t.anchorMax = t.anchorMin;
@@ -188,21 +215,21 @@ private:
             else if (key == "size") setField(t.size, v);
             else fail(here_, "unknown key \"" + key + "\"");
         }
-        here_ = {o.path(), ""};
+        here_ = Place::at(o);
     }
 
     void component(const Json& j, SceneObject& o) {
-        here_ = {o.path(), ""};
+        here_ = Place::at(o);
         if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
             fail(here_, "a component needs a \"type\" string");
-        const std::string typeName = j["type"].get<std::string>();
+        const std::string& typeName = j["type"].get_ref<const std::string&>();
         const TypeInfo* type = Registry::find(typeName);
         if (!type || !type->isComponent) fail(here_, "unknown component " + typeName);
         if (!type->make) fail(here_, typeName + " cannot be placed in a scene");
         Component& c = o.addComponent(type->make());
         for (auto& [key, v] : j.items()) {
             if (key == "type") continue;
-            here_ = {o.path(), typeName + "." + key};
+            here_ = Place::at(o, key, typeName);
             const FieldInfo* field = type->field(key);
             if (!field) fail(here_, "unknown field of " + typeName);
             try {
@@ -211,7 +238,7 @@ private:
                 fail(here_, e.what());
             }
         }
-        here_ = {o.path(), ""};
+        here_ = Place::at(o);
     }
 
     template <class T> void setField(T& target, const Json& v) {

@@ -10,20 +10,21 @@ namespace {
 
 bool isLive(const Button* b) { return b && b->object().visible(); }
 
-} // namespace
-
-std::vector<Graphic*> EventSystem::graphicsAt(const Scene& scene, const std::vector<Vec2>& points) {
-    std::vector<Graphic*> top(points.size(), nullptr);
-    // Draw order is hierarchy order, so the last hit in the walk is the one on top. Each
-    // rectangle is placed in its parent's as the walk goes down, the same sums screenRect does
-    // from the root for each object, so a hit test costs one placement per object instead of
-    // one per object and ancestor.
+/// Visits every shown object with a rectangle, in draw order (hierarchy order, so the last hit is
+/// the one on top), with its rectangle on the canvas. Each rectangle is placed in its parent's as
+/// the walk goes down, the same sums screenRect does from the root for each object, so a hit
+/// test costs one placement per object instead of one per object and ancestor. The pointer is
+/// tested against the scene at every event, so the walk keeps its stack from one call to the
+/// next instead of allocating it anew; nothing it calls walks again.
+template <class Visit> void forEachShownRect(const Scene& scene, Visit&& visit) {
     struct Level {
         const SceneObject* parent;
         std::size_t next;
         Rect rect;
     };
-    std::vector<Level> stack{{&scene.root(), 0, SceneObject::canvasRect()}};
+    static thread_local std::vector<Level> stack;
+    stack.clear();
+    stack.push_back({&scene.root(), 0, SceneObject::canvasRect()});
     while (!stack.empty()) {
         Level& level = stack.back();
         if (level.next == level.parent->children().size()) {
@@ -34,39 +35,62 @@ std::vector<Graphic*> EventSystem::graphicsAt(const Scene& scene, const std::vec
         if (!o.shownSelf()) continue;
         const Transform& t = o.transform();
         const Rect rect = t.isRect ? t.placeIn(level.rect) : level.rect;
-        if (t.isRect) {
-            Graphic* catcher = nullptr;
-            bool looked = false;
-            for (std::size_t k = 0; k < points.size(); ++k) {
-                if (!rect.contains(points[k])) continue;
-                if (!looked) {
-                    for (auto& c : o.components())
-                        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) catcher = g;
-                    looked = true;
-                }
-                if (catcher) top[k] = catcher;
-            }
-        }
+        if (t.isRect) visit(o, rect);
         if (!o.children().empty()) stack.push_back({&o, 0, rect});
     }
+}
+
+/// The graphic of O that catches the pointer, if any (the last one, as the walk would find).
+Graphic* catcherOn(const SceneObject& o) {
+    Graphic* catcher = nullptr;
+    for (auto& c : o.components())
+        if (Graphic* g = c->asGraphic(); g && g->raycastTarget) catcher = g;
+    return catcher;
+}
+
+/// The button that a hit on GRAPHIC reaches: the first one on its object or above it.
+Button* buttonOf(const Scene& scene, Graphic* graphic) {
+    for (SceneObject* o = graphic ? &graphic->object() : nullptr; o && o != &scene.root(); o = o->parent())
+        if (auto* b = o->getComponent<Button>()) return b;
+    return nullptr;
+}
+
+} // namespace
+
+Graphic* EventSystem::graphicAt(const Scene& scene, Vec2 point) {
+    Graphic* top = nullptr;
+    forEachShownRect(scene, [&](const SceneObject& o, const Rect& rect) {
+        if (!rect.contains(point)) return;
+        if (Graphic* g = catcherOn(o)) top = g;
+    });
     return top;
 }
 
-Graphic* EventSystem::graphicAt(const Scene& scene, Vec2 point) { return graphicsAt(scene, {point}).front(); }
+std::vector<Graphic*> EventSystem::graphicsAt(const Scene& scene, const std::vector<Vec2>& points) {
+    std::vector<Graphic*> top(points.size(), nullptr);
+    forEachShownRect(scene, [&](const SceneObject& o, const Rect& rect) {
+        Graphic* catcher = nullptr;
+        bool looked = false;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            if (!rect.contains(points[k])) continue;
+            if (!looked) {
+                catcher = catcherOn(o);
+                looked = true;
+            }
+            if (catcher) top[k] = catcher;
+        }
+    });
+    return top;
+}
 
 std::vector<Button*> EventSystem::buttonsAt(const Scene& scene, const std::vector<Vec2>& points) {
     std::vector<Button*> buttons;
     buttons.reserve(points.size());
-    for (Graphic* hit : graphicsAt(scene, points)) {
-        Button* reached = nullptr;
-        for (SceneObject* o = hit ? &hit->object() : nullptr; o && o != &scene.root() && !reached; o = o->parent())
-            reached = o->getComponent<Button>();
-        buttons.push_back(reached);
-    }
+    for (Graphic* hit : graphicsAt(scene, points)) buttons.push_back(buttonOf(scene, hit));
     return buttons;
 }
 
-Button* EventSystem::buttonAt(const Scene& scene, Vec2 point) { return buttonsAt(scene, {point}).front(); }
+Button* EventSystem::buttonAt(const Scene& scene, Vec2 point) { return buttonOf(scene, graphicAt(scene, point)); }
 
 void EventSystem::route(Scene& scene, const InputEvent& e) {
     if (!e.isPointer()) return;

@@ -10,6 +10,8 @@ public:
     Color color;
     /// Whether the pointer stops at this graphic (and reaches the button it belongs to).
     bool raycastTarget = true;
+
+    Graphic* asGraphic() final { return this; }
 };
 
 } // namespace engine

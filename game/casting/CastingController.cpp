@@ -73,24 +73,37 @@ constexpr std::int32_t kMarkedType = 3;
 // The 1st and 3rd actors of each block's row one step below the reputation stay on offer.
 constexpr std::array<size_t, 2> kKeptFromBelow{0, 2};
 
-/// All 80 actors of a table in table order: block by block, quality 1 to 5, names left to right.
-using Made = std::array<std::array<std::array<std::shared_ptr<Person>, 4>, 5>, 4>;
+/// Whether the selection for reputation REP takes the actor at that place of the table: every
+/// actor of quality REP, and from 2 on the 1st and 3rd of each block's row one step below.
+bool selected(std::int32_t quality, size_t place, std::int32_t rep) {
+    if (rep < CastingController::kLowestReputation || rep > CastingController::kHighestReputation) return false;
+    if (quality == rep) return true;
+    return rep > CastingController::kLowestReputation && quality == rep - 1 &&
+           std::find(kKeptFromBelow.begin(), kKeptFromBelow.end(), place) != kKeptFromBelow.end();
+}
 
-Made makeAll(const NameTable& names, std::int32_t genderIndex, const DrawMaker& generators) {
+/// All 80 actors of a table in table order: block by block, quality 1 to 5, names left to right.
+/// Each gets its own generator in that order, as when all are made; only those the selection
+/// keeps are made, since the others are dropped at once and nothing could ever see them (a
+/// casting makes one hundred and sixty, of which it keeps thirty-two or forty-eight).
+using Made = std::array<std::array<std::array<std::shared_ptr<Person>, 4>, 5>, 4>;
+Made makeAll(const NameTable& names, std::int32_t genderIndex, const DrawMaker& generators, std::int32_t rep) {
     Made made;
     for (std::int32_t block = 1; block <= 4; ++block)
         for (std::int32_t quality = 1; quality <= 5; ++quality)
             for (size_t place = 0; place < 4; ++place) {
                 const bool marked = block == kMarkedBlock && quality == kMarkedQuality && place == kMarkedPlace;
+                Draw generator = generators();
+                if (!selected(quality, place, rep)) continue;
                 made[size_t(block - 1)][size_t(quality - 1)][place] =
                     std::make_shared<Person>(names[size_t(block - 1)][size_t(quality - 1)][place], quality,
-                                             marked ? kMarkedType : block, genderIndex, generators());
+                                             marked ? kMarkedType : block, genderIndex, generator);
             }
     return made;
 }
 
 void initiate(Cast& cast, const NameTable& names, std::int32_t genderIndex, std::int32_t rep, const DrawMaker& generators) {
-    const Made made = makeAll(names, genderIndex, generators);
+    const Made made = makeAll(names, genderIndex, generators, rep);
     if (rep < CastingController::kLowestReputation || rep > CastingController::kHighestReputation) return;
     if (rep > CastingController::kLowestReputation)
         for (const auto& block : made)

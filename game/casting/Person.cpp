@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace game {
 namespace {
@@ -12,26 +13,65 @@ constexpr std::int32_t kOpenWords = 2;
 // The value of each quality, 1 to 5: half the quality.
 constexpr std::array<double, 5> kValues{0.5, 1.0, 1.5, 2.0, 2.5};
 
+/// Words by their place in the fixed pools: the draws take words off these lists, never off the
+/// pools, and only the words an actor keeps are copied. Thousands of actors are made in a
+/// simulated run, one hundred and sixty at each casting, so the lists live on the stack.
+class WordList {
+public:
+    void append(const ActorWords& pool) {
+        for (const auto& word : pool) {
+            if (size_ == words_.size()) throw std::length_error("more qualification words than a list holds");
+            words_[size_++] = &word;
+        }
+    }
+    bool empty() const { return size_ == 0; }
+    size_t size() const { return size_; }
+    const std::string& operator[](size_t i) const { return *words_[i]; }
+
+    // The word at a drawn position; a draw outside the list (only a test can hand one in) is
+    // brought back to its ends.
+    const std::string& pick(const Draw& generator) const {
+        const auto last = std::int32_t(size_) - 1;
+        return *words_[size_t(std::clamp(generator(0, last + 1), 0, last))];
+    }
+
+    /// Takes off the first word equal to WORD, a word of the pools. When no two words of the
+    /// pools are equal, the same word is the same string, and its address says so at once.
+    void removeFirst(const std::string& word, bool poolWordsDistinct) {
+        for (size_t i = 0; i < size_; ++i)
+            if (words_[i] == &word || (!poolWordsDistinct && *words_[i] == word)) {
+                std::copy(words_.begin() + std::ptrdiff_t(i) + 1, words_.begin() + std::ptrdiff_t(size_),
+                          words_.begin() + std::ptrdiff_t(i));
+                --size_;
+                return;
+            }
+    }
+
+private:
+    std::array<const std::string*, 32> words_{};
+    size_t size_ = 0;
+};
+
 // The combined pool lists comedy first and romance last, so its first words after an actor's
 // own three are those of comedy.
-ActorWords combinedPool() {
-    ActorWords all;
-    for (std::int32_t type : {4, 3, 2, 1}) {
-        const auto& pool = wordPoolOf(type);
-        all.insert(all.end(), pool.begin(), pool.end());
-    }
+const WordList& combinedPool() {
+    static const WordList all = [] {
+        WordList made;
+        for (std::int32_t type : {4, 3, 2, 1}) made.append(wordPoolOf(type));
+        return made;
+    }();
     return all;
 }
 
-// The word at a drawn position; a draw outside the list (only a test can hand one in) is
-// brought back to its ends.
-std::string pick(const ActorWords& words, const Draw& generator) {
-    const auto last = std::int32_t(words.size()) - 1;
-    return words[size_t(std::clamp(generator(0, last + 1), 0, last))];
-}
-
-void removeFirst(ActorWords& words, const std::string& word) {
-    if (auto it = std::find(words.begin(), words.end(), word); it != words.end()) words.erase(it);
+bool poolWordsDistinct() {
+    static const bool distinct = [] {
+        const WordList& all = combinedPool();
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j)
+                if (all[i] == all[j]) return false;
+        return true;
+    }();
+    return distinct;
 }
 
 } // namespace
@@ -56,23 +96,26 @@ std::string Person::CheckGender(std::int32_t index) {
 }
 
 ActorWords Person::QualificationsList(std::int32_t index, const Draw& generator) {
-    // Fresh copies every time: one actor's draws never thin out another's pools.
-    ActorWords own = wordPoolOf(index);
-    ActorWords all = combinedPool();
+    // Fresh lists every time: one actor's draws never thin out another's pools.
+    WordList own;
+    own.append(wordPoolOf(index));
     ActorWords result;
     if (own.empty()) return result;
+    WordList all = combinedPool();
+    const bool distinct = poolWordsDistinct();
+    result.reserve(size_t(kOwnWords + kOpenWords));
 
     for (std::int32_t i = 0; i < kOwnWords; ++i) {
-        const std::string word = pick(own, generator);
+        const std::string& word = own.pick(generator);
         result.push_back(word);
-        removeFirst(all, word);
-        removeFirst(own, word);
+        all.removeFirst(word, distinct);
+        own.removeFirst(word, distinct);
     }
     // The open draws may still pick the two own words left, so an actor can carry four or five.
     for (std::int32_t i = 0; i < kOpenWords; ++i) {
-        const std::string word = pick(all, generator);
+        const std::string& word = all.pick(generator);
         result.push_back(word);
-        removeFirst(all, word);
+        all.removeFirst(word, distinct);
     }
     return result;
 }

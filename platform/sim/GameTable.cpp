@@ -14,9 +14,6 @@ namespace {
 
 bool shown(const engine::SceneObject* o) { return o && o->visible(); }
 
-/// Where a tap lands: the middle of the canvas, which a story's blocking panel covers.
-constexpr engine::Vec2 kTapPoint{960, 540};
-
 } // namespace
 
 GameTable::GameTable(const std::string& contentDir) : engine_(contentDir) {
@@ -36,9 +33,14 @@ void GameTable::begin(std::uint64_t seed) {
     engine_.clock() = engine::Clock{};
     engine_.loadSceneNow(gameScene_);
     buttons_.clear();
+    buttonIndex_.clear();
     engine::walkBelow(scene().root(), [this](engine::SceneObject& o) {
-        if (auto* b = o.getComponent<engine::Button>()) buttons_.push_back(b);
+        if (auto* b = o.getComponent<engine::Button>()) {
+            buttonIndex_.emplace(b, buttons_.size());
+            buttons_.push_back(b);
+        }
     });
+    reachFrame_ = -1;
     stats_ = find<game::PlayerVariables>();
     phases_ = find<game::PhaseChange>();
     dialogue_ = find<game::dialogue_manager>();
@@ -83,7 +85,20 @@ std::optional<Outcome> GameTable::outcome() const {
 
 bool GameTable::canPress(const engine::Button* button) const {
     if (!button || !button->interactable || !button->object().visible()) return false;
-    return engine::EventSystem::buttonAt(scene(), button->object().screenRect().centre()) == button;
+    const auto known = buttonIndex_.find(button);
+    if (known == buttonIndex_.end())
+        return engine::EventSystem::buttonAt(scene(), button->object().screenRect().centre()) == button;
+    // Nothing on screen changes between frames but through the table, so a button's answer
+    // holds until the next frame, however often a strategy asks.
+    if (reachFrame_ != frames_) {
+        reach_.assign(buttons_.size(), Reach::Unknown);
+        reachFrame_ = frames_;
+    }
+    Reach& r = reach_[known->second];
+    if (r == Reach::Unknown)
+        r = engine::EventSystem::buttonAt(scene(), button->object().screenRect().centre()) == button ? Reach::Yes
+                                                                                                     : Reach::No;
+    return r == Reach::Yes;
 }
 
 engine::Button* GameTable::pressableAt(std::string_view path) const {
@@ -109,25 +124,15 @@ bool GameTable::leavesTheRun(const engine::Button& button) const {
 }
 
 std::vector<engine::Button*> GameTable::pressable() const {
-    std::vector<engine::Button*> candidates;
-    std::vector<engine::Vec2> centres;
-    for (engine::Button* b : buttons_)
-        if (b->interactable && b->object().visible() && !leavesTheRun(*b)) {
-            candidates.push_back(b);
-            centres.push_back(b->object().screenRect().centre());
-        }
-    // One hit test for all of them: a button is within reach when a click at its centre reaches it.
-    const std::vector<engine::Button*> reached = engine::EventSystem::buttonsAt(scene(), centres);
     std::vector<engine::Button*> within;
-    for (std::size_t k = 0; k < candidates.size(); ++k)
-        if (reached[k] == candidates[k]) within.push_back(candidates[k]);
+    for (engine::Button* b : buttons_)
+        if (canPress(b) && !leavesTheRun(*b)) within.push_back(b);
     return within;
 }
 
 void GameTable::press(engine::Button& button) {
     using Kind = engine::InputEvent::Kind;
     const engine::Vec2 at = button.object().screenRect().centre();
-    engine_.input().queue({Kind::MouseMove, at, ""});
     engine_.input().queue({Kind::MouseDown, at, ""});
     engine_.input().queue({Kind::MouseUp, at, ""});
     frame();
@@ -137,10 +142,10 @@ std::string GameTable::storyLine() const {
     return dialogue_ && dialogue_->dialogueText ? dialogue_->dialogueText->text : std::string();
 }
 
-bool GameTable::storyWaitsForTap() const {
+bool GameTable::storyWaitsToGoOn() const {
     if (!dialogue_ || !dialogue_->dialogueIsPlaying || dialogue_->onChoices) return false;
-    // A tap that leaves the line as it was has reached the story's end: the panel closes by
-    // itself a moment later, and a player waits for that rather than tapping on.
+    // Reading on that leaves the line as it was has reached the story's end: the panel closes
+    // by itself a moment later, and a player waits for that rather than pressing on.
     if (endedLine_ && *endedLine_ == storyLine() && somethingWaits()) return false;
     return true;
 }
@@ -155,11 +160,11 @@ std::vector<engine::Button*> GameTable::storyChoices() const {
     return open;
 }
 
-void GameTable::tap() {
+void GameTable::readOn() {
     using Kind = engine::InputEvent::Kind;
     const std::string before = storyLine();
-    engine_.input().queue({Kind::TouchDown, kTapPoint, ""});
-    engine_.input().queue({Kind::TouchUp, kTapPoint, ""});
+    engine_.input().queue({Kind::KeyDown, {}, "space"});
+    engine_.input().queue({Kind::KeyUp, {}, "space"});
     frame();
     endedLine_.reset();
     if (dialogue_ && dialogue_->dialogueIsPlaying && storyLine() == before) endedLine_ = before;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -22,16 +23,17 @@ class dialogue_manager;
 namespace sim {
 
 /// The game scene in a headless engine, as a scripted player sits at it: what is on screen,
-/// which buttons are within reach, and the three things a player can do — press a button, tap
-/// to read a story on, or wait. Presses and taps are pointer events routed by the engine's UI,
-/// one frame each, so a button covered by a story or a hidden panel cannot be pressed. Waiting
-/// jumps the clocks to the next routine that is due instead of running the frames between.
+/// which buttons are within reach, and the three things a player can do — press a button, read
+/// a story on, or wait. A press is a click routed by the engine's UI, one frame, so a button
+/// covered by a story or a hidden panel cannot be pressed; a story is read on with the Space
+/// key, as a player at the keyboard does, one frame too. Waiting jumps the clocks to the next
+/// routine that is due instead of running the frames between.
 ///
 /// One table serves many runs: the engine, its asset cache and the parsed scene stay, and every
 /// run loads the scene afresh.
 class GameTable {
 public:
-    /// The frame a press, a tap or the end of a wait takes.
+    /// The frame a press, reading on or the end of a wait takes.
     static constexpr double kFrame = 1.0 / 60;
 
     explicit GameTable(const std::string& contentDir);
@@ -66,15 +68,17 @@ public:
     /// Every button within reach, in hierarchy order, less those that leave the run (the main
     /// menu, retry and restart buttons, the pause button).
     std::vector<engine::Button*> pressable() const;
-    /// Clicks the button at its centre: mouse move, press and release in one frame.
+    /// Clicks the button at its centre: mouse press and release in one frame.
     void press(engine::Button& button);
 
-    /// True while a story shows a line and waits for a tap (no choice is offered).
-    bool storyWaitsForTap() const;
+    /// True while a story shows a line and waits to be moved on (no choice is offered).
+    bool storyWaitsToGoOn() const;
     /// The choice buttons of the story on show.
     std::vector<engine::Button*> storyChoices() const;
-    /// Taps the screen (press and release of a touch, in one frame).
-    void tap();
+    /// Moves the story on: Space pressed and released in one frame. A tap or a click does the
+    /// same, but routes the pointer through the UI and the walking first, which thousands of
+    /// runs would pay for at every line.
+    void readOn();
 
     /// True when some routine is waiting for a time that will come.
     bool somethingWaits() const { return engine_.routines().nextWakeTime().has_value(); }
@@ -95,11 +99,15 @@ private:
 
     engine::Engine engine_;
     int gameScene_ = -1;
-    std::vector<engine::Button*> buttons_;
+    std::vector<engine::Button*> buttons_; // every button of the scene, in hierarchy order
+    std::unordered_map<const engine::Button*, std::size_t> buttonIndex_;
+    enum class Reach : std::uint8_t { Unknown, Yes, No };
+    mutable std::vector<Reach> reach_; // by the index in buttons_, for frame reachFrame_
+    mutable int reachFrame_ = -1;
     game::PlayerVariables* stats_ = nullptr;
     game::PhaseChange* phases_ = nullptr;
     game::dialogue_manager* dialogue_ = nullptr;
-    std::optional<std::string> endedLine_; // the line a tap could not move past
+    std::optional<std::string> endedLine_; // the line that reading on could not move past
     int frames_ = 0;
     int errors_ = 0;
     int logSink_ = 0;

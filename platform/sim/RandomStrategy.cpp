@@ -6,17 +6,17 @@ namespace sim {
 
 bool RandomStrategy::play(GameTable& table, engine::RandomGenerator& random) {
     const std::vector<engine::Button*> buttons = table.pressable();
-    const bool tap = table.storyWaitsForTap();
+    const bool readOn = table.storyWaitsToGoOn();
     const bool wait = table.somethingWaits();
-    const int moves = int(buttons.size()) + (tap ? 1 : 0) + (wait ? 1 : 0);
+    const int moves = int(buttons.size()) + (readOn ? 1 : 0) + (wait ? 1 : 0);
     if (moves == 0) return false;
     const int pick = random.range(0, moves);
     if (pick < int(buttons.size())) {
         table.press(*buttons[size_t(pick)]);
         return true;
     }
-    if (tap && pick == int(buttons.size())) {
-        table.tap();
+    if (readOn && pick == int(buttons.size())) {
+        table.readOn();
         return true;
     }
     return false;

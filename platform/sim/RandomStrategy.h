@@ -3,7 +3,7 @@
 
 namespace sim {
 
-/// Any legal move, each with the same chance: a button within reach, a tap while a story
+/// Any legal move, each with the same chance: a button within reach, reading on while a story
 /// waits for one, or waiting while something is due to happen.
 class RandomStrategy : public Strategy {
 public:

@@ -15,7 +15,7 @@ class GameTable;
 class Strategy {
 public:
     virtual ~Strategy() = default;
-    /// Makes one move at the table — a press or a tap — and says so; false when it chooses to
+    /// Makes one move at the table — a press, or reading a story on — and says so; false when it chooses to
     /// wait (or has nothing to do), and the run then waits for the next routine that is due.
     virtual bool play(GameTable& table, engine::RandomGenerator& random) = 0;
 };

@@ -1,0 +1,101 @@
+#include "platform/sim/ScriptedStrategy.h"
+
+#include "engine/ui/Button.h"
+#include "platform/sim/GameTable.h"
+
+namespace sim {
+namespace {
+
+bool pressIf(GameTable& table, engine::Button* button) {
+    if (!button) return false;
+    table.press(*button);
+    return true;
+}
+
+} // namespace
+
+Genre ScriptedStrategy::anyPlainGenre(engine::RandomGenerator& random) {
+    return kPlainGenres[std::size_t(random.range(0, int(std::size(kPlainGenres))))];
+}
+
+Genre ScriptedStrategy::anyCorruptGenre(engine::RandomGenerator& random) {
+    return kCorruptGenres[std::size_t(random.range(0, int(std::size(kCorruptGenres))))];
+}
+
+bool ScriptedStrategy::play(GameTable& table, engine::RandomGenerator& random) {
+    // A story covers the screen until it is read to its end.
+    if (const auto choices = table.storyChoices(); !choices.empty()) {
+        table.press(*choices[std::size_t(random.range(0, int(choices.size())))]);
+        return true;
+    }
+    if (table.storyWaitsToGoOn()) {
+        table.readOn();
+        return true;
+    }
+    switch (table.phase()) {
+    case GamePhase::TutorialIntro: return !playsTutorial() && pressIf(table, table.boundButton("SkipTutorial"));
+    case GamePhase::TutorialOffice: return pressIf(table, table.boundButton("onComputer_Tutorial_clicked"));
+    case GamePhase::PhoneOffice: return pressIf(table, table.boundButton("onPhoneAnswered"));
+    case GamePhase::Scripting: return script(table, random);
+    case GamePhase::Casting: return cast(table, random);
+    case GamePhase::Production: return produce(table);
+    case GamePhase::Music: {
+        const int pick = random.range(1, 5);
+        return pressIf(table, table.boundButton("OnMusicSelect" + std::to_string(pick)));
+    }
+    case GamePhase::Results: return settle(table);
+    case GamePhase::DayTitle:
+    case GamePhase::Unknown: return false;
+    }
+    return false;
+}
+
+bool ScriptedStrategy::script(GameTable& table, engine::RandomGenerator& random) {
+    if (pressIf(table, table.boundButton("OnWrite"))) return true;
+    const int presses = scriptPresses(table);
+    if (presses >= 5) return false;
+    return pressIf(table, genreButton(table, scriptPress(presses, random)));
+}
+
+std::size_t ScriptedStrategy::castPick(const std::vector<CastCard>& cards, engine::RandomGenerator&) {
+    std::size_t best = 0;
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const CastCard& c = cards[k];
+        const CastCard& b = cards[best];
+        if ((c.fits && !b.fits) || (c.fits == b.fits && c.quality > b.quality)) best = k;
+    }
+    return best;
+}
+
+bool ScriptedStrategy::cast(GameTable& table, engine::RandomGenerator& random) {
+    const std::vector<CastCard> cards = castCards(table);
+    if (cards.empty()) return false;
+    return pressIf(table, cards[castPick(cards, random)].button);
+}
+
+bool ScriptedStrategy::produce(GameTable& table) {
+    const ShownOption* first = nullptr;
+    int firstRank = 0;
+    const std::vector<ShownOption> shown = shownOptions(table);
+    for (const ShownOption& option : shown) {
+        const int rank = deletionRank(option.kind);
+        if (rank == kKeeps) continue;
+        if (!first || rank < firstRank) {
+            first = &option;
+            firstRank = rank;
+        }
+    }
+    // The third deletion accepts by itself; before it, each deletion is the player's choice.
+    if (first && deletions(table) < 3) return pressIf(table, first->button);
+    return pressIf(table, table.boundButton("AcceptProduction"));
+}
+
+bool ScriptedStrategy::pays(int, int) const { return true; }
+
+bool ScriptedStrategy::settle(GameTable& table) {
+    for (const Bill& bill : bills(table))
+        if (bill.pay && pays(bill.cost, money(table))) return pressIf(table, bill.pay);
+    return pressIf(table, table.boundButton("OnResumeFinish"));
+}
+
+} // namespace sim
