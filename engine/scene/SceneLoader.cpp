@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -89,7 +90,12 @@ struct Place {
 
 class Builder : public ValueContext {
 public:
-    Builder(std::string file, Scene& scene) : file_(std::move(file)), scene_(scene) {}
+    /// VALUES keeps each field's value as converted from the parsed file, by its place in the
+    /// file, so that building the scene again converts nothing; a value that fails to convert is
+    /// not kept, and fails the same way each time.
+    using Values = std::unordered_map<const Json*, Value>;
+    Builder(std::string file, Scene& scene, Values& values)
+        : file_(std::move(file)), scene_(scene), values_(values) {}
 
     void build(const Json& root) {
         if (!root.is_object()) fail({}, "the file must hold an object with \"objects\"");
@@ -233,7 +239,7 @@ private:
             const FieldInfo* field = type->field(key);
             if (!field) fail(here_, "unknown field of " + typeName);
             try {
-                field->set(type->self(&c), toValue(v), *this);
+                field->set(type->self(&c), valueOf(v), *this);
             } catch (const FieldError& e) {
                 fail(here_, e.what());
             }
@@ -243,14 +249,20 @@ private:
 
     template <class T> void setField(T& target, const Json& v) {
         try {
-            FieldCodec<T>::set(target, toValue(v), *this);
+            FieldCodec<T>::set(target, valueOf(v), *this);
         } catch (const FieldError& e) {
             fail(here_, e.what());
         }
     }
 
+    const Value& valueOf(const Json& j) {
+        if (auto it = values_.find(&j); it != values_.end()) return it->second;
+        return values_.emplace(&j, toValue(j)).first->second;
+    }
+
     std::string file_;
     Scene& scene_;
+    Values& values_;
     Place here_;
     std::vector<Deferred> deferred_;
     std::size_t objects_ = 0;
@@ -260,6 +272,8 @@ private:
 
 struct SceneFile::Document {
     Json root;
+    // Built as the scene is, by the builder; the file never changes once parsed.
+    mutable std::unordered_map<const Json*, Value> values;
 };
 
 SceneFile::SceneFile(std::string file, std::unique_ptr<Document> document)
@@ -290,7 +304,7 @@ std::shared_ptr<const SceneFile> SceneLoader::parse(const std::string& file, con
 std::unique_ptr<Scene> SceneLoader::build(const SceneFile& source, const std::string& name, int buildIndex,
                                           Engine& engine) {
     auto scene = std::make_unique<Scene>(name, buildIndex, engine);
-    Builder(source.file(), *scene).build(source.document_->root);
+    Builder(source.file(), *scene, source.document_->values).build(source.document_->root);
     return scene;
 }
 
