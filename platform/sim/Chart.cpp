@@ -132,6 +132,8 @@ void drawMoney(const std::vector<StrategySummary>& summaries) {
     plvpor(0.56, 0.97, 0.12, 0.84);
     plwind(0.6, RunResult::kDays + 0.4, low - pad, high + pad);
     plcol0(kInk);
+    // Whole numbers on the money axis, never a "x10^4" apart from them.
+    plsyax(9, 0);
     plbox("bcnst", 1, 1, "bcnstv", 0, 0);
     plmtex("l", 5.0, 0.5, 0.5, "money at the day's close");
     plmtex("b", 3.0, 0.5, 0.5, "day (each point over the runs that closed it)");
