@@ -55,11 +55,14 @@ void Scene::activate() {
 }
 
 void Scene::runStarts() {
+    // Most frames start nothing; the count saves them a look at every component.
+    if (waitingToStart_ == 0) return;
     const size_t count = creationOrder_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = creationOrder_[i];
         if (c->enabled_ && !c->started_) {
             c->started_ = true;
+            --waitingToStart_;
             c->start();
         }
     }
@@ -113,11 +116,13 @@ void Scene::enable(Component& c) {
         if (!c.object().visible()) return;
     }
     c.enabled_ = true;
+    if (!c.started_) ++waitingToStart_;
     c.onEnable();
 }
 
 void Scene::disable(Component& c) {
     c.enabled_ = false;
+    if (!c.started_) --waitingToStart_;
     engine_.routines().stopAll(c);
     c.onDisable();
 }

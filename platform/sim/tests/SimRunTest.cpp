@@ -46,9 +46,13 @@ SimOutput simulate(sim::SimOptions o, const std::string& csvName) {
 
 TEST(SimRun, TheSameSeedGivesTheSameReportAndRowsWhateverTheJobs) {
     const SimOutput one = simulate(options(5, "all", 42, 1), "one.csv");
+    const SimOutput two = simulate(options(5, "all", 42, 2), "two.csv");
     const SimOutput three = simulate(options(5, "all", 42, 3), "three.csv");
     ASSERT_EQ(one.status, 0) << one.err;
+    ASSERT_EQ(two.status, 0) << two.err;
     ASSERT_EQ(three.status, 0) << three.err;
+    EXPECT_EQ(one.report, two.report);
+    EXPECT_EQ(one.csv, two.csv);
     EXPECT_EQ(one.report, three.report);
     EXPECT_EQ(one.csv, three.csv);
     // The timing goes to the error stream alone, so the report can be compared as it stands.
