@@ -41,6 +41,9 @@ struct OperationInfo {
 struct TypeInfo {
     std::string name;
     bool isComponent = false;
+    /// Whether the class (or a base below Component) has a per-frame step of its own; a frame
+    /// calls only those that do.
+    bool hasUpdate = true;
     std::function<std::unique_ptr<Component>()> make;
     /// The address that field accessors expect, for a component of this type.
     std::function<void*(Component*)> self;

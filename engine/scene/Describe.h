@@ -155,6 +155,8 @@ template <class T> const TypeInfo& typeInfoOf() {
         t.name = T::kTypeName;
         if constexpr (std::is_base_of_v<Component, T>) {
             t.isComponent = true;
+            // A class that declares no update of its own names Component's, whose type says so.
+            t.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
             if constexpr (!std::is_abstract_v<T>) t.make = [] { return std::unique_ptr<Component>(new T()); };
             t.self = [](Component* c) -> void* { return static_cast<T*>(c); };
         }

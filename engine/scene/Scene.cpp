@@ -69,9 +69,10 @@ void Scene::runStarts() {
 }
 
 void Scene::runUpdates() {
-    const size_t count = creationOrder_.size();
+    // In creation order, as all components, but only those with a step of their own.
+    const size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = creationOrder_[i];
+        Component* c = updaters_[i];
         if (c->enabled_ && c->started_) c->update();
     }
 }
@@ -111,6 +112,7 @@ void Scene::enable(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         creationOrder_.push_back(&c);
+        if (c.typeInfo().hasUpdate) updaters_.push_back(&c);
         c.awake();
         // The creation step may have hidden the object already.
         if (!c.object().visible()) return;

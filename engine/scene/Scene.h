@@ -68,6 +68,7 @@ private:
     SceneObject root_;
     bool active_ = false;
     std::vector<Component*> creationOrder_;
+    std::vector<Component*> updaters_; // those of creationOrder_ whose class has an update
     std::size_t waitingToStart_ = 0; // components enabled and not yet started
     mutable std::unordered_map<std::string_view, std::vector<SceneObject*>> byName_;
     mutable bool nameIndexStale_ = true;

@@ -80,3 +80,15 @@ TEST_F(Lifecycle, UnloadDisablesThenDestroysWhatWasCreated) {
 }
 
 } // namespace
+
+namespace {
+
+// A frame calls the per-frame step only of classes that declare one; a class that declares none
+// is told apart by the type of its update, which is then Component's own.
+TEST(LifecycleSteps, OnlyClassesWithAStepOfTheirOwnAreCalledEachFrame) {
+    EXPECT_TRUE(typeInfoOf<enginetest::Recorder>().hasUpdate);
+    EXPECT_FALSE(typeInfoOf<enginetest::Everything>().hasUpdate);
+    EXPECT_FALSE(typeInfoOf<enginetest::Waiter>().hasUpdate);
+}
+
+} // namespace
