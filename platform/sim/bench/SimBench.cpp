@@ -9,7 +9,7 @@ namespace {
 
 // Runs per iteration: enough that forking the jobs is a small part of the time, as it is for
 // the command's thousands.
-constexpr int kRunsPerIteration = 400;
+constexpr int kRunsPerIteration = 1000;
 
 /// Full runs (from the scene's load to an ending or a failure screen) per second, for one
 /// strategy on a number of jobs; items_per_second is the figure, over all jobs together.
