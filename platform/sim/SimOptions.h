@@ -17,9 +17,10 @@ struct SimOptions {
     std::string contentDir;               // --content DIR
     bool help = false;
 
-    /// The largest --runs and --jobs taken; more runs than this would take hours, more jobs
-    /// than this are more processes than any machine has cores for.
-    static constexpr int kMaxRuns = 100'000'000;
+    /// The largest --runs and --jobs taken. Every run's result is kept until the report (about
+    /// 200 bytes each, four strategies with `all`), and a million runs take most of an hour on
+    /// one core; more jobs than this are more processes than any machine has cores for.
+    static constexpr int kMaxRuns = 1'000'000;
     static constexpr int kMaxJobs = 256;
 
     /// Parses the words after `sim`; on a bad word returns nothing and sets `error` to one line
