@@ -11,10 +11,7 @@ namespace game {
 namespace {
 
 using engine::setShownIfThere;
-
-void write(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
+using engine::setTextIfThere;
 
 engine::Text* labelAt(engine::SceneObject* o) { return o ? o->getComponent<engine::Text>() : nullptr; }
 
@@ -89,10 +86,10 @@ void PhaseChange::start() {
 
 void PhaseChange::update() {
     if (!playerVariables) return;
-    write(ratings, engine::numberText(playerVariables->rating));
-    write(reputation, engine::numberText(playerVariables->reputation));
-    write(money, engine::numberText(playerVariables->money));
-    write(cycle, "Day: " + engine::numberText(playerVariables->cycle));
+    setTextIfThere(ratings, engine::numberText(playerVariables->rating));
+    setTextIfThere(reputation, engine::numberText(playerVariables->reputation));
+    setTextIfThere(money, engine::numberText(playerVariables->money));
+    setTextIfThere(cycle, "Day: " + engine::numberText(playerVariables->cycle));
 }
 
 engine::Routine PhaseChange::Wait5Tutorial() {
@@ -181,14 +178,14 @@ void PhaseChange::OnProductionFinish() {
     setShownIfThere(ProductionMinigame, false);
     setShownIfThere(PauseButton, false);
     if (FC && FC->isCorrupted && playerVariables) playerVariables->DecreaseGoodActions();
-    write(EarntActor, engine::numberText(actorCost));
-    write(EarntProduction, engine::numberText(castValue * kProductionCostPerValue));
+    setTextIfThere(EarntActor, engine::numberText(actorCost));
+    setTextIfThere(EarntProduction, engine::numberText(castValue * kProductionCostPerValue));
     reytins = earned(score * kRatingPerScore);
-    write(EarndRaitings, engine::numberText(reytins));
+    setTextIfThere(EarndRaitings, engine::numberText(reytins));
     revenue = reve = earned(score * kRevenuePerScore);
-    write(EarndRevenue, engine::numberText(revenue));
-    write(EarndReputation, engine::numberText(actualrep));
-    write(TotalEarnings, engine::numberText(reve));
+    setTextIfThere(EarndRevenue, engine::numberText(revenue));
+    setTextIfThere(EarndReputation, engine::numberText(actualrep));
+    setTextIfThere(TotalEarnings, engine::numberText(reve));
     setShownIfThere(Resume, true);
     if (onTutorial) {
         play(tutorialStandby);
@@ -206,9 +203,9 @@ void PhaseChange::payOnce(bool& paid, engine::SceneObject* button, engine::Text*
     paint(label, kPaidGreen);
     if (playerVariables) playerVariables->DecreaseMoney(std::int32_t(cost));
     reve -= cost;
-    write(TotalEarnings, engine::numberText(reve));
+    setTextIfThere(TotalEarnings, engine::numberText(reve));
     ++actualrep;
-    write(EarndReputation, engine::numberText(actualrep));
+    setTextIfThere(EarndReputation, engine::numberText(actualrep));
     ++menosdos;
 }
 
