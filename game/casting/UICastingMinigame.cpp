@@ -62,7 +62,6 @@ void UICastingMinigame::CastMinigameStart() {
     femaleCasting->clear();
     castControl = castController ? castController->getComponent<CastingController>() : nullptr;
     if (castControl) castControl->CastCreation();
-    setTextIfThere(instructionsText, "Please select a Male actor:");
     InitiateMaleUI();
 }
 
