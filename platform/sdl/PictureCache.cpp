@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
+#include "platform/sdl/FirstReport.h"
 #include "platform/sdl/PngHeader.h"
 #include "platform/sdl/SvgSizer.h"
 
@@ -30,13 +30,6 @@ SDL_Rect sourceOf(const engine::Rect& whole, const SDL_Rect& shown, int textureW
     const int x1 = std::clamp(int(std::ceil((shown.x + shown.w - whole.x) * kx)), x0 + 1, textureWidth);
     const int y1 = std::clamp(int(std::ceil((shown.y + shown.h - whole.y) * ky)), y0 + 1, textureHeight);
     return {x0, y0, x1 - x0, y1 - y0};
-}
-
-/// The pictures whose fault was logged in this run: a screenshot draws with a cache of its own,
-/// and the line was said already.
-std::set<std::string>& faultsLogged() {
-    static std::set<std::string> logged;
-    return logged;
 }
 
 } // namespace
@@ -95,7 +88,7 @@ SDL_Surface* PictureCache::read(const std::string& file, int width, int height) 
 }
 
 void PictureCache::failed(const std::string& file) {
-    if (reported_.insert(file).second && faultsLogged().insert(file).second)
+    if (reported_.insert(file).second && firstReport("picture " + file))
         engine::Log::error("cannot read the picture " + file + ": " + IMG_GetError());
 }
 

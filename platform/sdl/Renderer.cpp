@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/sdl/FirstReport.h"
 #include "platform/sdl/LabelLimit.h"
 
 namespace sdlfront {
@@ -203,7 +204,7 @@ bool Renderer::onAFewScreens(const engine::Rect& pixels) const {
 void Renderer::reportUndrawable(const engine::SpriteRenderer& sprite) {
     const engine::SceneObject& o = sprite.object();
     const std::string where = o.scene().name() + ": " + o.path();
-    if (undrawable_.insert(where).second)
+    if (firstReport("sprite " + where))
         engine::Log::error(where + ": the SpriteRenderer's picture is too large or too far away to draw");
 }
 
