@@ -32,6 +32,15 @@ SDL_Rect sourceOf(const engine::Rect& whole, const SDL_Rect& shown, int textureW
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+/// The picture that LOAD decodes from BYTES, read through a stream over them that LOAD leaves open.
+template <class Load> SDL_Surface* decoded(const std::string& bytes, Load load) {
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!in) return nullptr;
+    SDL_Surface* s = load(in);
+    SDL_RWclose(in);
+    return s;
+}
+
 } // namespace
 
 const std::string* PictureCache::svgSource(const std::string& file) {
@@ -56,20 +65,10 @@ SDL_Surface* PictureCache::readPng(const std::string& file) {
         IMG_SetError("%s", refusal->c_str());
         return nullptr;
     }
-    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!in) return nullptr;
-    SDL_Surface* s = IMG_LoadPNG_RW(in);
-    SDL_RWclose(in);
-    return s;
+    return decoded(bytes, IMG_LoadPNG_RW);
 }
 
-SDL_Surface* PictureCache::rasterise(const std::string& document) {
-    SDL_RWops* in = SDL_RWFromConstMem(document.data(), int(document.size()));
-    if (!in) return nullptr;
-    SDL_Surface* s = IMG_LoadSVG_RW(in);
-    SDL_RWclose(in);
-    return s;
-}
+SDL_Surface* PictureCache::rasterise(const std::string& document) { return decoded(document, IMG_LoadSVG_RW); }
 
 SDL_Surface* PictureCache::read(const std::string& file, int width, int height) {
     if (!isSvg(file)) return readPng(file);
@@ -79,12 +78,10 @@ SDL_Surface* PictureCache::read(const std::string& file, int width, int height) 
         return rasterise(*sized);
     // Without a viewBox the picture keeps its proportions and may come out a pixel short; asked
     // for no size, it would come out at whatever size it claims, so it is kept small.
-    SDL_RWops* in = SDL_RWFromConstMem(document->data(), int(document->size()));
-    if (!in) return nullptr;
     const bool sized = width > 0 && height > 0;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(in, sized ? width : kProportionProbe, sized ? height : kProportionProbe);
-    SDL_RWclose(in);
-    return s;
+    return decoded(*document, [&](SDL_RWops* in) {
+        return IMG_LoadSizedSVG_RW(in, sized ? width : kProportionProbe, sized ? height : kProportionProbe);
+    });
 }
 
 void PictureCache::failed(const std::string& file) {
