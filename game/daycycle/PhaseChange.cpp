@@ -43,35 +43,33 @@ double earned(double v) { return v > 0 ? v : 0; }
 
 } // namespace
 
-engine::SceneObject* PhaseChange::lookUp(const char* name) const { return find(name); }
-
 void PhaseChange::start() {
-    ratings = labelAt(lookUp("Raitings/Points"));
-    reputation = labelAt(lookUp("Reputacion/Points"));
-    money = labelAt(lookUp("Dineros/Points"));
-    cycle = labelAt(lookUp("Day/ResumeTitle"));
+    ratings = labelAt(find("Raitings/Points"));
+    reputation = labelAt(find("Reputacion/Points"));
+    money = labelAt(find("Dineros/Points"));
+    cycle = labelAt(find("Day/ResumeTitle"));
 
-    ProductionMinigame = lookUp("ProductionMinigame");
-    ScriptingMinigame = lookUp("ScriptingMinigame");
-    CastingMinigame = lookUp("CastingMinigame");
-    auto* statObject = lookUp("PlayerVariables");
+    ProductionMinigame = find("ProductionMinigame");
+    ScriptingMinigame = find("ScriptingMinigame");
+    CastingMinigame = find("CastingMinigame");
+    auto* statObject = find("PlayerVariables");
     playerVariables = statObject ? statObject->getComponent<PlayerVariables>() : nullptr;
     castMinigame = CastingMinigame ? CastingMinigame->getComponent<UICastingMinigame>() : nullptr;
-    Production = lookUp("SelectProduction");
-    Resume = lookUp("Resume");
-    Day = lookUp("Day");
-    Music = lookUp("SelectMusic");
-    payUp1 = lookUp("PayUP1");
-    payUp2 = lookUp("PayUP2");
+    Production = find("SelectProduction");
+    Resume = find("Resume");
+    Day = find("Day");
+    Music = find("SelectMusic");
+    payUp1 = find("PayUP1");
+    payUp2 = find("PayUP2");
 
     setShownIfThere(ProductionMinigame, false);
     setShownIfThere(CastingMinigame, false);
     setShownIfThere(ScriptingMinigame, false);
     setShownIfThere(Resume, false);
 
-    Tutorial = lookUp("Tutorial");
-    Oficina_Tutorial = lookUp("Oficina_Tutorial");
-    Oficina_Telefono = lookUp("Oficina_Telefono");
+    Tutorial = find("Tutorial");
+    Oficina_Tutorial = find("Oficina_Tutorial");
+    Oficina_Telefono = find("Oficina_Telefono");
     setShownIfThere(Oficina_Tutorial, false);
     setShownIfThere(Oficina_Telefono, false);
 
@@ -115,26 +113,26 @@ void PhaseChange::OnTutorialFinish() { startRoutine(Wait5Tutorial()); }
 
 void PhaseChange::OnDayFinish() { startRoutine(Wait5()); }
 
+void PhaseChange::openScriptingFrom(engine::SceneObject* office) {
+    setShownIfThere(ScriptingMinigame, true);
+    setShownIfThere(office, false);
+    if (FC) FC->ResetBoard();
+}
+
 void PhaseChange::onComputer_Tutorial_clicked() {
     engine::Log::info("Computer clicked");
-    setShownIfThere(ScriptingMinigame, true);
-    setShownIfThere(Oficina_Tutorial, false);
-    if (FC) FC->ResetBoard();
+    openScriptingFrom(Oficina_Tutorial);
     play(tutorialScripting);
 }
 
 void PhaseChange::onComputer_clicked() {
     engine::Log::info("Computer clicked");
-    setShownIfThere(ScriptingMinigame, true);
-    setShownIfThere(Oficina_Telefono, false);
-    if (FC) FC->ResetBoard();
+    openScriptingFrom(Oficina_Telefono);
 }
 
 void PhaseChange::onPhoneHanged() {
     engine::Log::info("Phone Answered");
-    setShownIfThere(ScriptingMinigame, true);
-    setShownIfThere(Oficina_Telefono, false);
-    if (FC) FC->ResetBoard();
+    openScriptingFrom(Oficina_Telefono);
 }
 
 void PhaseChange::onPhoneAnswered() {
@@ -163,10 +161,15 @@ void PhaseChange::OnCastingFinish() {
     if (onTutorial) play(tutorialProduction);
 }
 
+double PhaseChange::dayScore() const { return castMinigame ? castMinigame->successPercent : 0; }
+
+double PhaseChange::productionCost() const {
+    return (castMinigame ? castMinigame->actorCost : 0) * kProductionCostPerValue;
+}
+
 void PhaseChange::OnProductionFinish() {
-    const double score = castMinigame ? castMinigame->successPercent : 0;
-    const double castValue = castMinigame ? castMinigame->actorCost : 0;
-    actorCost = castValue * kActorFeePerValue;
+    const double score = dayScore();
+    actorCost = (castMinigame ? castMinigame->actorCost : 0) * kActorFeePerValue;
     paint(EarntActor, kUnpaidRed);
     paint(EarntProduction, kUnpaidRed);
     // Both costs can be paid again, once each, for the new day.
@@ -179,7 +182,7 @@ void PhaseChange::OnProductionFinish() {
     setShownIfThere(PauseButton, false);
     if (FC && FC->isCorrupted && playerVariables) playerVariables->DecreaseGoodActions();
     setTextIfThere(EarntActor, engine::numberText(actorCost));
-    setTextIfThere(EarntProduction, engine::numberText(castValue * kProductionCostPerValue));
+    setTextIfThere(EarntProduction, engine::numberText(productionCost()));
     reytins = earned(score * kRatingPerScore);
     setTextIfThere(EarndRaitings, engine::numberText(reytins));
     revenue = reve = earned(score * kRevenuePerScore);
@@ -211,7 +214,7 @@ void PhaseChange::payOnce(bool& paid, engine::SceneObject* button, engine::Text*
 
 void PhaseChange::PayUp(std::int32_t var) {
     if (var == 0) payOnce(actorsPaid, payUp1, EarntActor, actorCost);
-    else payOnce(productionPaid, payUp2, EarntProduction, (castMinigame ? castMinigame->actorCost : 0) * kProductionCostPerValue);
+    else payOnce(productionPaid, payUp2, EarntProduction, productionCost());
 }
 
 void PhaseChange::OnResumeFinish() {
@@ -223,8 +226,7 @@ void PhaseChange::OnResumeFinish() {
     // The day's standing changes before the day count moves on, so the last day's good action
     // counts toward the ending.
     if (playerVariables) {
-        const double score = castMinigame ? castMinigame->successPercent : 0;
-        if (score >= kGoodDayScore) {
+        if (dayScore() >= kGoodDayScore) {
             playerVariables->AddReputation();
             playerVariables->AddRating();
         } else {

@@ -114,7 +114,12 @@ private:
     engine::Routine Wait5();
     void play(const Story& story) const;
     void payOnce(bool& paid, engine::SceneObject* button, engine::Text* label, double cost);
-    engine::SceneObject* lookUp(const char* name) const;
+    /// Shows the genre board with a fresh script and hides the office it was opened from.
+    void openScriptingFrom(engine::SceneObject* office);
+    /// The day's success percentage, from the casting and the production.
+    double dayScore() const;
+    /// What the production costs: a multiple of the picked actors' summed value.
+    double productionCost() const;
 };
 
 } // namespace game
