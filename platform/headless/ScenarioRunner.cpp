@@ -13,6 +13,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/WholeFile.h"
+#include "engine/input/KeyNames.h"
 #include "engine/registry/Registry.h"
 #include "engine/scene/ValueText.h"
 #include "engine/ui/Button.h"
@@ -32,16 +33,6 @@ constexpr double kFrame = 1.0 / 60;
 struct CommandError : engine::Error {
     using engine::Error::Error;
 };
-
-const std::set<std::string>& keyNames() {
-    static const std::set<std::string> names = [] {
-        std::set<std::string> n{"space", "escape", "return", "left", "right", "up", "down"};
-        for (char c = 'a'; c <= 'z'; ++c) n.insert(std::string(1, c));
-        for (char c = '0'; c <= '9'; ++c) n.insert(std::string(1, c));
-        return n;
-    }();
-    return names;
-}
 
 template <class T> std::optional<T> number(const std::string& text) {
     T value{};
@@ -219,7 +210,7 @@ void ScenarioRunner::runLine(const std::vector<Token>& tokens) {
         pointer(command == "touch", args);
     } else if (command == "key") {
         need(args, 1, "key NAME");
-        if (!keyNames().count(args[0].text)) throw CommandError("unknown key " + args[0].text);
+        if (!engine::isBindableKey(args[0].text)) throw CommandError("unknown key " + args[0].text);
         engine_->input().queue({engine::InputEvent::Kind::KeyDown, {}, args[0].text});
         frames(1);
         engine_->input().queue({engine::InputEvent::Kind::KeyUp, {}, args[0].text});
