@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -260,10 +259,11 @@ void ScenarioRunner::dataEntry(const std::string& command, const std::vector<Tok
     }
     need(args, 2, "file NAME \"TEXT\"");
     if (!args[1].quoted) throw CommandError("the text of a file is a \"string\"");
-    std::ofstream out(data_->entry(args[0].text), std::ios::binary | std::ios::trunc);
-    out << args[1].text;
-    out.close();
-    if (!out) throw CommandError("cannot write the file " + args[0].text);
+    try {
+        engine::writeWholeFile(data_->entry(args[0].text), args[1].text);
+    } catch (const engine::FileError& e) {
+        throw CommandError("the file " + args[0].text + " " + e.what()); // "... cannot be written: why"
+    }
 }
 
 void ScenarioRunner::pointer(bool touch, const std::vector<Token>& args) {
