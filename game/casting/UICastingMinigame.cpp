@@ -98,14 +98,14 @@ void UICastingMinigame::offer(const char* instruction, const Pictures& pictures,
             chosen = std::find_if(working->begin(), working->end(), [this](const auto& a) { return fits(*a, genreType); });
         // The roster always holds a fitting actor; a list without one still fills the slot.
         if (chosen == working->end())
-            chosen = working->begin() + std::clamp(draw(0, std::int32_t(working->size())), 0, std::int32_t(working->size()) - 1);
+            chosen = working->begin() + std::ptrdiff_t(indexIn(working->size(), draw));
         const auto actor = *chosen;
         castOptions.push_back(actor);
         showInSlot(slot, *actor);
         working->erase(chosen);
         tintSlot(slot, actor->quality);
         if (!pool.empty()) {
-            const auto k = size_t(std::clamp(draw(0, std::int32_t(pool.size())), 0, std::int32_t(pool.size()) - 1));
+            const size_t k = indexIn(pool.size(), draw);
             if (auto* image = at(castImages, slot)) image->sprite = pool[k];
             pool.erase(pool.begin() + std::ptrdiff_t(k));
         }
@@ -128,9 +128,9 @@ void UICastingMinigame::tintSlot(size_t slot, std::int32_t quality) {
 Cast& UICastingMinigame::ShuffleList(Cast& shuffleList) {
     const Draw draw = generators();
     for (auto n = std::int32_t(shuffleList.size()); n > 1;) {
-        const auto k = std::clamp(draw(0, n), 0, n - 1);
+        const size_t k = indexIn(size_t(n), draw);
         --n;
-        std::swap(shuffleList[size_t(k)], shuffleList[size_t(n)]);
+        std::swap(shuffleList[k], shuffleList[size_t(n)]);
     }
     return shuffleList;
 }
