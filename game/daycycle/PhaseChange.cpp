@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "game/dialogue/dialogue_manager.h"
 
@@ -137,8 +136,8 @@ void PhaseChange::onPhoneHanged() {
 
 void PhaseChange::onPhoneAnswered() {
     const bool goodDay = playerVariables && (playerVariables->reputation > 0 || playerVariables->cycle < 2);
-    if (goodDay) play(goodConversations[size_t(engine::Random::range(0, int(goodConversations.size())))]);
-    else play(badConversations[size_t(engine::Random::range(0, int(badConversations.size())))]);
+    if (goodDay) play(goodConversations[indexIn(goodConversations.size(), draw)]);
+    else play(badConversations[indexIn(badConversations.size(), draw)]);
     onPhoneHanged();
 }
 

@@ -9,6 +9,7 @@
 #include "game/casting/UICastingMinigame.h"
 #include "game/production/OnProductionSelect.h"
 #include "game/production/ShowOptions.h"
+#include "game/random/Draw.h"
 #include "game/scripting/FeelingsControl.h"
 #include "game/standing/PlayerVariables.h"
 
@@ -74,6 +75,9 @@ public:
     bool actorsPaid = false;
     bool productionPaid = false;
     CastingController* ccop = nullptr;
+
+    /// Which call the phone brings; tests hand in fixed draws.
+    Draw draw = engineDraw();
 
     /// Starts the 5-second wait that leads to the tutorial office.
     void OnTutorialFinish();
