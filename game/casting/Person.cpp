@@ -23,12 +23,7 @@ ActorWords combinedPool() {
     return all;
 }
 
-// The word at a drawn position; a draw outside the list (only a test can hand one in) is
-// brought back to its ends.
-std::string pick(const ActorWords& words, const Draw& generator) {
-    const auto last = std::int32_t(words.size()) - 1;
-    return words[size_t(std::clamp(generator(0, last + 1), 0, last))];
-}
+std::string pick(const ActorWords& words, const Draw& generator) { return words[indexIn(words.size(), generator)]; }
 
 void removeFirst(ActorWords& words, const std::string& word) {
     if (auto it = std::find(words.begin(), words.end(), word); it != words.end()) words.erase(it);
