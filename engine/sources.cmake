@@ -26,6 +26,7 @@ set(ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/input/InputActionAsset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input/InputActionMap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input/InputActionSet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/KeyNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input/PlayerInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nav/NavMesh.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nav/NavMeshAgent.cpp

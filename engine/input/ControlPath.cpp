@@ -4,6 +4,8 @@
 #include <cctype>
 #include <map>
 
+#include "engine/input/KeyNames.h"
+
 namespace engine {
 namespace {
 
@@ -15,14 +17,12 @@ std::string lowered(std::string_view text) {
 
 // Input's key name for a control name, or "" for a name that is no key we can receive.
 std::string keyName(const std::string& control) {
+    if (isBindableKey(control)) return control;
     static const std::map<std::string, std::string> aliases = {
-        {"space", "space"},       {"escape", "escape"},      {"esc", "escape"},     {"return", "return"},
-        {"enter", "return"},      {"left", "left"},          {"right", "right"},    {"up", "up"},
-        {"down", "down"},         {"leftarrow", "left"},     {"rightarrow", "right"}, {"uparrow", "up"},
-        {"downarrow", "down"},
+        {"esc", "escape"},      {"enter", "return"}, {"leftarrow", "left"},
+        {"rightarrow", "right"}, {"uparrow", "up"},   {"downarrow", "down"},
     };
     if (auto it = aliases.find(control); it != aliases.end()) return it->second;
-    if (control.size() == 1 && std::isalnum(static_cast<unsigned char>(control[0]))) return control;
     if (control.size() == 6 && control.starts_with("digit") && std::isdigit(static_cast<unsigned char>(control[5])))
         return control.substr(5);
     return {};

@@ -9,8 +9,8 @@ namespace engine {
 
 /// One bindable control, named the way action set files write it: "<Mouse>/leftButton",
 /// "<Touchscreen>/Press" or "<Keyboard>/KEY". Device and control names are read without regard
-/// to case; keys use Input's names ("space", "escape", "return", "left", "a", "0", ...) and a few
-/// common aliases ("enter", "leftArrow", "digit1", ...).
+/// to case; keys use Input's names (isBindableKey: "space", "escape", "left", "a", "0", ...) and a
+/// few common aliases ("enter", "leftArrow", "digit1", ...).
 class ControlPath {
 public:
     enum class Change { None, Pressed, Released };

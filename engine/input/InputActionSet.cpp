@@ -1,5 +1,6 @@
 #include "engine/input/InputActionSet.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -242,14 +243,11 @@ bool InputActionSet::listensTo(const InputBinding& binding) const {
     if (!devices_) return true;
     const auto control = binding.control();
     if (!control) return false;
-    for (const std::string& device : *devices_) {
-        const std::string wanted = control->deviceName();
-        bool same = device.size() == wanted.size();
-        for (size_t i = 0; same && i < device.size(); ++i)
-            same = std::tolower(static_cast<unsigned char>(device[i])) == std::tolower(static_cast<unsigned char>(wanted[i]));
-        if (same) return true;
-    }
-    return false;
+    // Device names are read without regard to case, as control paths are.
+    const std::string_view wanted = control->deviceName();
+    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    return std::ranges::any_of(*devices_,
+                               [&](const std::string& device) { return std::ranges::equal(device, wanted, sameLetter); });
 }
 
 bool InputActionSet::contains(const InputAction& action) const { return &action.map().set() == this; }

@@ -5,6 +5,18 @@
 #include "engine/input/InputActionError.h"
 
 namespace engine {
+namespace {
+
+// A scene or a scenario may name a map or an action the set lacks: that is logged, not thrown.
+template <class Step> void loggingRefusal(Step step) {
+    try {
+        step();
+    } catch (const InputActionError& e) {
+        Log::error(e.what());
+    }
+}
+
+} // namespace
 
 InputActionSet& PlayerInput::actionSet() {
     if (!set_) {
@@ -15,35 +27,19 @@ InputActionSet& PlayerInput::actionSet() {
 }
 
 void PlayerInput::enableMap(const std::string& map) {
-    try {
-        actionSet().findMap(map).enable();
-    } catch (const InputActionError& e) {
-        Log::error(e.what());
-    }
+    loggingRefusal([&] { actionSet().findMap(map).enable(); });
 }
 
 void PlayerInput::disableMap(const std::string& map) {
-    try {
-        actionSet().findMap(map).disable();
-    } catch (const InputActionError& e) {
-        Log::error(e.what());
-    }
+    loggingRefusal([&] { actionSet().findMap(map).disable(); });
 }
 
 void PlayerInput::enableAction(const std::string& action) {
-    try {
-        actionSet().findAction(action).enable();
-    } catch (const InputActionError& e) {
-        Log::error(e.what());
-    }
+    loggingRefusal([&] { actionSet().findAction(action).enable(); });
 }
 
 void PlayerInput::disableAction(const std::string& action) {
-    try {
-        actionSet().findAction(action).disable();
-    } catch (const InputActionError& e) {
-        Log::error(e.what());
-    }
+    loggingRefusal([&] { actionSet().findAction(action).disable(); });
 }
 
 void PlayerInput::onEnable() { engine().actions().add(actionSet()); }

@@ -29,12 +29,16 @@ void NavMeshAgent::SetDestination(Vec3 target) {
 }
 
 void NavMeshAgent::ResetPath() {
+    replan_ = false;
+    standStill();
+    remainingDistance_ = 0;
+}
+
+void NavMeshAgent::standStill() {
     corners_.clear();
     next_ = 0;
-    replan_ = false;
     currentSpeed_ = 0;
     velocity_ = {};
-    remainingDistance_ = 0;
 }
 
 Vec3 NavMeshAgent::nextPosition() const {
@@ -93,10 +97,7 @@ void NavMeshAgent::update() {
     remainingDistance_ = remainingFrom(at);
     if (!hasPath() || remainingDistance_ <= stopAt) {
         // Arrived, or nowhere to go: the way is done with.
-        corners_.clear();
-        next_ = 0;
-        currentSpeed_ = 0;
-        velocity_ = {};
+        standStill();
         return;
     }
     const double dt = engine().clock().gameDelta();

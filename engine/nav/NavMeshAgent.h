@@ -80,6 +80,8 @@ private:
     double remainingFrom(Vec2 p) const;
     /// Moves along the way by STEP world units from P; gives the new point.
     Vec2 advance(Vec2 p, double step);
+    /// Drops the way and the speed; the remaining distance says how far short it stopped.
+    void standStill();
 
     Vec3 destination_;
     bool replan_ = false;

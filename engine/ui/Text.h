@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/scene/Describe.h"
 #include "engine/ui/Graphic.h"
@@ -35,5 +36,11 @@ public:
             .field("raycastTarget", &Text::raycastTarget);
     }
 };
+
+/// Writes the text of a label that the scene may lack: game components skip the labels that a
+/// lookup or a scene reference did not find.
+inline void setTextIfThere(Text* label, std::string text) {
+    if (label) label->text = std::move(text);
+}
 
 } // namespace engine

@@ -28,12 +28,7 @@ public:
     size_t size() const { return size_; }
     const std::string& operator[](size_t i) const { return *words_[i]; }
 
-    // The word at a drawn position; a draw outside the list (only a test can hand one in) is
-    // brought back to its ends.
-    const std::string& pick(const Draw& generator) const {
-        const auto last = std::int32_t(size_) - 1;
-        return *words_[size_t(std::clamp(generator(0, last + 1), 0, last))];
-    }
+    const std::string& pick(const Draw& generator) const { return *words_[indexIn(size_, generator)]; }
 
     /// Takes off the first word equal to WORD, a word of the pools. When no two words of the
     /// pools are equal, the same word is the same string, and its address says so at once.

@@ -15,6 +15,8 @@
 namespace game {
 namespace {
 
+using engine::setTextIfThere;
+
 // Each quality has its colour on the slot's background and character image.
 const std::array<engine::Color, 5> kQualityTints{{
     {187 / 255.f, 105 / 255.f, 177 / 255.f, 1},
@@ -29,10 +31,6 @@ constexpr std::int32_t kPicks = 2;
 constexpr double kPercentPerValue = 10;
 
 template <class T> T* at(const std::vector<T*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
-
-void write(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 /// One word a line, each as "- word", every line ending in a break.
 std::string wordLines(const ActorWords& words) {
@@ -64,7 +62,6 @@ void UICastingMinigame::CastMinigameStart() {
     femaleCasting->clear();
     castControl = castController ? castController->getComponent<CastingController>() : nullptr;
     if (castControl) castControl->CastCreation();
-    write(instructionsText, "Please select a Male actor:");
     InitiateMaleUI();
 }
 
@@ -80,7 +77,7 @@ void UICastingMinigame::InitiateFemaleUI() {
 
 void UICastingMinigame::offer(const char* instruction, const Pictures& pictures, CastList& working,
                               const CastList& roster, bool settleType) {
-    write(instructionsText, instruction);
+    setTextIfThere(instructionsText, instruction);
     castOptions.clear();
     Pictures pool = pictures;
     // The fallback type, the other slots' actors and the pictures share one generator; the fit
@@ -101,14 +98,14 @@ void UICastingMinigame::offer(const char* instruction, const Pictures& pictures,
             chosen = std::find_if(working->begin(), working->end(), [this](const auto& a) { return fits(*a, genreType); });
         // The roster always holds a fitting actor; a list without one still fills the slot.
         if (chosen == working->end())
-            chosen = working->begin() + std::clamp(draw(0, std::int32_t(working->size())), 0, std::int32_t(working->size()) - 1);
+            chosen = working->begin() + std::ptrdiff_t(indexIn(working->size(), draw));
         const auto actor = *chosen;
         castOptions.push_back(actor);
         showInSlot(slot, *actor);
         working->erase(chosen);
         tintSlot(slot, actor->quality);
         if (!pool.empty()) {
-            const auto k = size_t(std::clamp(draw(0, std::int32_t(pool.size())), 0, std::int32_t(pool.size()) - 1));
+            const size_t k = indexIn(pool.size(), draw);
             if (auto* image = at(castImages, slot)) image->sprite = pool[k];
             pool.erase(pool.begin() + std::ptrdiff_t(k));
         }
@@ -116,9 +113,9 @@ void UICastingMinigame::offer(const char* instruction, const Pictures& pictures,
 }
 
 void UICastingMinigame::showInSlot(size_t slot, const Person& actor) {
-    write(at(gameTexts, kLabelsPerSlot * slot), actor.name);
-    write(at(gameTexts, kLabelsPerSlot * slot + 1), "Quality: " + engine::numberText(actor.quality));
-    write(at(gameTexts, kLabelsPerSlot * slot + 2), wordLines(actor.qualifications));
+    setTextIfThere(at(gameTexts, kLabelsPerSlot * slot), actor.name);
+    setTextIfThere(at(gameTexts, kLabelsPerSlot * slot + 1), "Quality: " + engine::numberText(actor.quality));
+    setTextIfThere(at(gameTexts, kLabelsPerSlot * slot + 2), wordLines(actor.qualifications));
 }
 
 void UICastingMinigame::tintSlot(size_t slot, std::int32_t quality) {
@@ -131,9 +128,9 @@ void UICastingMinigame::tintSlot(size_t slot, std::int32_t quality) {
 Cast& UICastingMinigame::ShuffleList(Cast& shuffleList) {
     const Draw draw = generators();
     for (auto n = std::int32_t(shuffleList.size()); n > 1;) {
-        const auto k = std::clamp(draw(0, n), 0, n - 1);
+        const size_t k = indexIn(size_t(n), draw);
         --n;
-        std::swap(shuffleList[size_t(k)], shuffleList[size_t(n)]);
+        std::swap(shuffleList[k], shuffleList[size_t(n)]);
     }
     return shuffleList;
 }

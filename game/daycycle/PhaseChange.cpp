@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "game/dialogue/dialogue_manager.h"
 
@@ -11,10 +10,7 @@ namespace game {
 namespace {
 
 using engine::setShownIfThere;
-
-void write(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
+using engine::setTextIfThere;
 
 engine::Text* labelAt(engine::SceneObject* o) { return o ? o->getComponent<engine::Text>() : nullptr; }
 
@@ -46,35 +42,33 @@ double earned(double v) { return v > 0 ? v : 0; }
 
 } // namespace
 
-engine::SceneObject* PhaseChange::lookUp(const char* name) const { return find(name); }
-
 void PhaseChange::start() {
-    ratings = labelAt(lookUp("Raitings/Points"));
-    reputation = labelAt(lookUp("Reputacion/Points"));
-    money = labelAt(lookUp("Dineros/Points"));
-    cycle = labelAt(lookUp("Day/ResumeTitle"));
+    ratings = labelAt(find("Raitings/Points"));
+    reputation = labelAt(find("Reputacion/Points"));
+    money = labelAt(find("Dineros/Points"));
+    cycle = labelAt(find("Day/ResumeTitle"));
 
-    ProductionMinigame = lookUp("ProductionMinigame");
-    ScriptingMinigame = lookUp("ScriptingMinigame");
-    CastingMinigame = lookUp("CastingMinigame");
-    auto* statObject = lookUp("PlayerVariables");
+    ProductionMinigame = find("ProductionMinigame");
+    ScriptingMinigame = find("ScriptingMinigame");
+    CastingMinigame = find("CastingMinigame");
+    auto* statObject = find("PlayerVariables");
     playerVariables = statObject ? statObject->getComponent<PlayerVariables>() : nullptr;
     castMinigame = CastingMinigame ? CastingMinigame->getComponent<UICastingMinigame>() : nullptr;
-    Production = lookUp("SelectProduction");
-    Resume = lookUp("Resume");
-    Day = lookUp("Day");
-    Music = lookUp("SelectMusic");
-    payUp1 = lookUp("PayUP1");
-    payUp2 = lookUp("PayUP2");
+    Production = find("SelectProduction");
+    Resume = find("Resume");
+    Day = find("Day");
+    Music = find("SelectMusic");
+    payUp1 = find("PayUP1");
+    payUp2 = find("PayUP2");
 
     setShownIfThere(ProductionMinigame, false);
     setShownIfThere(CastingMinigame, false);
     setShownIfThere(ScriptingMinigame, false);
     setShownIfThere(Resume, false);
 
-    Tutorial = lookUp("Tutorial");
-    Oficina_Tutorial = lookUp("Oficina_Tutorial");
-    Oficina_Telefono = lookUp("Oficina_Telefono");
+    Tutorial = find("Tutorial");
+    Oficina_Tutorial = find("Oficina_Tutorial");
+    Oficina_Telefono = find("Oficina_Telefono");
     setShownIfThere(Oficina_Tutorial, false);
     setShownIfThere(Oficina_Telefono, false);
 
@@ -89,10 +83,10 @@ void PhaseChange::start() {
 
 void PhaseChange::update() {
     if (!playerVariables) return;
-    write(ratings, engine::numberText(playerVariables->rating));
-    write(reputation, engine::numberText(playerVariables->reputation));
-    write(money, engine::numberText(playerVariables->money));
-    write(cycle, "Day: " + engine::numberText(playerVariables->cycle));
+    setTextIfThere(ratings, engine::numberText(playerVariables->rating));
+    setTextIfThere(reputation, engine::numberText(playerVariables->reputation));
+    setTextIfThere(money, engine::numberText(playerVariables->money));
+    setTextIfThere(cycle, "Day: " + engine::numberText(playerVariables->cycle));
 }
 
 engine::Routine PhaseChange::Wait5Tutorial() {
@@ -118,32 +112,32 @@ void PhaseChange::OnTutorialFinish() { startRoutine(Wait5Tutorial()); }
 
 void PhaseChange::OnDayFinish() { startRoutine(Wait5()); }
 
+void PhaseChange::openScriptingFrom(engine::SceneObject* office) {
+    setShownIfThere(ScriptingMinigame, true);
+    setShownIfThere(office, false);
+    if (FC) FC->ResetBoard();
+}
+
 void PhaseChange::onComputer_Tutorial_clicked() {
     engine::Log::info("Computer clicked");
-    setShownIfThere(ScriptingMinigame, true);
-    setShownIfThere(Oficina_Tutorial, false);
-    if (FC) FC->ResetBoard();
+    openScriptingFrom(Oficina_Tutorial);
     play(tutorialScripting);
 }
 
 void PhaseChange::onComputer_clicked() {
     engine::Log::info("Computer clicked");
-    setShownIfThere(ScriptingMinigame, true);
-    setShownIfThere(Oficina_Telefono, false);
-    if (FC) FC->ResetBoard();
+    openScriptingFrom(Oficina_Telefono);
 }
 
 void PhaseChange::onPhoneHanged() {
     engine::Log::info("Phone Answered");
-    setShownIfThere(ScriptingMinigame, true);
-    setShownIfThere(Oficina_Telefono, false);
-    if (FC) FC->ResetBoard();
+    openScriptingFrom(Oficina_Telefono);
 }
 
 void PhaseChange::onPhoneAnswered() {
     const bool goodDay = playerVariables && (playerVariables->reputation > 0 || playerVariables->cycle < 2);
-    if (goodDay) play(goodConversations[size_t(engine::Random::range(0, int(goodConversations.size())))]);
-    else play(badConversations[size_t(engine::Random::range(0, int(badConversations.size())))]);
+    if (goodDay) play(goodConversations[indexIn(goodConversations.size(), draw)]);
+    else play(badConversations[indexIn(badConversations.size(), draw)]);
     onPhoneHanged();
 }
 
@@ -166,10 +160,15 @@ void PhaseChange::OnCastingFinish() {
     if (onTutorial) play(tutorialProduction);
 }
 
+double PhaseChange::dayScore() const { return castMinigame ? castMinigame->successPercent : 0; }
+
+double PhaseChange::productionCost() const {
+    return (castMinigame ? castMinigame->actorCost : 0) * kProductionCostPerValue;
+}
+
 void PhaseChange::OnProductionFinish() {
-    const double score = castMinigame ? castMinigame->successPercent : 0;
-    const double castValue = castMinigame ? castMinigame->actorCost : 0;
-    actorCost = castValue * kActorFeePerValue;
+    const double score = dayScore();
+    actorCost = (castMinigame ? castMinigame->actorCost : 0) * kActorFeePerValue;
     paint(EarntActor, kUnpaidRed);
     paint(EarntProduction, kUnpaidRed);
     // Both costs can be paid again, once each, for the new day.
@@ -181,14 +180,14 @@ void PhaseChange::OnProductionFinish() {
     setShownIfThere(ProductionMinigame, false);
     setShownIfThere(PauseButton, false);
     if (FC && FC->isCorrupted && playerVariables) playerVariables->DecreaseGoodActions();
-    write(EarntActor, engine::numberText(actorCost));
-    write(EarntProduction, engine::numberText(castValue * kProductionCostPerValue));
+    setTextIfThere(EarntActor, engine::numberText(actorCost));
+    setTextIfThere(EarntProduction, engine::numberText(productionCost()));
     reytins = earned(score * kRatingPerScore);
-    write(EarndRaitings, engine::numberText(reytins));
+    setTextIfThere(EarndRaitings, engine::numberText(reytins));
     revenue = reve = earned(score * kRevenuePerScore);
-    write(EarndRevenue, engine::numberText(revenue));
-    write(EarndReputation, engine::numberText(actualrep));
-    write(TotalEarnings, engine::numberText(reve));
+    setTextIfThere(EarndRevenue, engine::numberText(revenue));
+    setTextIfThere(EarndReputation, engine::numberText(actualrep));
+    setTextIfThere(TotalEarnings, engine::numberText(reve));
     setShownIfThere(Resume, true);
     if (onTutorial) {
         play(tutorialStandby);
@@ -206,15 +205,15 @@ void PhaseChange::payOnce(bool& paid, engine::SceneObject* button, engine::Text*
     paint(label, kPaidGreen);
     if (playerVariables) playerVariables->DecreaseMoney(std::int32_t(cost));
     reve -= cost;
-    write(TotalEarnings, engine::numberText(reve));
+    setTextIfThere(TotalEarnings, engine::numberText(reve));
     ++actualrep;
-    write(EarndReputation, engine::numberText(actualrep));
+    setTextIfThere(EarndReputation, engine::numberText(actualrep));
     ++menosdos;
 }
 
 void PhaseChange::PayUp(std::int32_t var) {
     if (var == 0) payOnce(actorsPaid, payUp1, EarntActor, actorCost);
-    else payOnce(productionPaid, payUp2, EarntProduction, (castMinigame ? castMinigame->actorCost : 0) * kProductionCostPerValue);
+    else payOnce(productionPaid, payUp2, EarntProduction, productionCost());
 }
 
 void PhaseChange::OnResumeFinish() {
@@ -226,8 +225,7 @@ void PhaseChange::OnResumeFinish() {
     // The day's standing changes before the day count moves on, so the last day's good action
     // counts toward the ending.
     if (playerVariables) {
-        const double score = castMinigame ? castMinigame->successPercent : 0;
-        if (score >= kGoodDayScore) {
+        if (dayScore() >= kGoodDayScore) {
             playerVariables->AddReputation();
             playerVariables->AddRating();
         } else {

@@ -9,6 +9,7 @@
 #include "game/casting/UICastingMinigame.h"
 #include "game/production/OnProductionSelect.h"
 #include "game/production/ShowOptions.h"
+#include "game/random/Draw.h"
 #include "game/scripting/FeelingsControl.h"
 #include "game/standing/PlayerVariables.h"
 
@@ -75,6 +76,9 @@ public:
     bool productionPaid = false;
     CastingController* ccop = nullptr;
 
+    /// Which call the phone brings; tests hand in fixed draws.
+    Draw draw = engineDraw();
+
     /// Starts the 5-second wait that leads to the tutorial office.
     void OnTutorialFinish();
     /// Starts the 5-second wait that leads to the phone office.
@@ -114,7 +118,12 @@ private:
     engine::Routine Wait5();
     void play(const Story& story) const;
     void payOnce(bool& paid, engine::SceneObject* button, engine::Text* label, double cost);
-    engine::SceneObject* lookUp(const char* name) const;
+    /// Shows the genre board with a fresh script and hides the office it was opened from.
+    void openScriptingFrom(engine::SceneObject* office);
+    /// The day's success percentage, from the casting and the production.
+    double dayScore() const;
+    /// What the production costs: a multiple of the picked actors' summed value.
+    double productionCost() const;
 };
 
 } // namespace game

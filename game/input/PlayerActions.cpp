@@ -35,8 +35,9 @@ void PlayerActions::AddCallbacks(IPlayerActions* instance) {
 void PlayerActions::UnregisterCallbacks(IPlayerActions* instance) {
     auto it = m_Wrapper->subscriptions_.find(instance);
     if (it == m_Wrapper->subscriptions_.end()) return;
-    // In the order they were made: Walk's three, then Menu's.
-    for (size_t i = 0; i < it->second.size(); ++i) (i < 3 ? Walk() : Menu()).unsubscribe(it->second[i]);
+    // Subscriptions are numbered across all events, so each one is taken off whichever action holds it.
+    for (const auto id : it->second)
+        if (!Walk().unsubscribe(id)) Menu().unsubscribe(id);
     m_Wrapper->subscriptions_.erase(it);
 }
 

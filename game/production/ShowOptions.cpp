@@ -18,12 +18,6 @@ template <class T> void removeFirst(std::vector<T>& list, const T& value) {
     if (auto it = std::find(list.begin(), list.end(), value); it != list.end()) list.erase(it);
 }
 
-/// A draw that never leaves the list: a fixed test draw outside it is brought to its ends.
-size_t indexIn(size_t size, const Draw& draw) {
-    const auto last = std::int32_t(size) - 1;
-    return size_t(std::clamp(draw(0, last + 1), 0, last));
-}
-
 engine::Image* pictureOf(engine::Button* button) {
     if (!button) return nullptr;
     return button->targetGraphic ? button->targetGraphic : button->object().getComponent<engine::Image>();

@@ -1,5 +1,6 @@
 #include "game/random/Draw.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Random.h"
@@ -18,6 +19,11 @@ Draw ownGenerator() {
 
 DrawMaker ownGenerators() {
     return [] { return ownGenerator(); };
+}
+
+std::size_t indexIn(std::size_t size, const Draw& draw) {
+    const int last = int(size) - 1;
+    return std::size_t(std::clamp(draw(0, last + 1), 0, last));
 }
 
 } // namespace game

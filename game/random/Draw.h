@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 
 namespace game {
@@ -20,5 +21,9 @@ Draw ownGenerator();
 
 /// Makes an own generator at every call (the game's choice for steps that need independence).
 DrawMaker ownGenerators();
+
+/// A place in a list of SIZE items (at least one), drawn by DRAW. A fixed draw from a test that
+/// falls outside the list is brought back to its ends, so it never reads past them.
+std::size_t indexIn(std::size_t size, const Draw& draw);
 
 } // namespace game

@@ -13,6 +13,8 @@
 namespace game {
 namespace {
 
+using engine::setTextIfThere;
+
 // The words each genre button can show. The corrupt lists are longer than five, so a press
 // never empties them: the index drawn stays below every list's size.
 const FeelingsControl::Words kLoveWords{"Amor", "Cutiepie", "Chessy", "Bonita", "Sweety"};
@@ -25,10 +27,6 @@ const FeelingsControl::Words kTrueEvilWords{"Government", "Candidate", "Soberbio
 // A true-evil press weighs double in the count, though any corrupt press corrupts the script.
 constexpr std::int32_t kEvilStep = 1;
 constexpr std::int32_t kTrueEvilStep = 2;
-
-void write(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 // The invariant keeps every index below its list's size; a value set from outside (a scenario,
 // a test) that breaks it shows no word rather than reading past the list.
@@ -91,15 +89,15 @@ void FeelingsControl::ResetBoard() {
 }
 
 void FeelingsControl::showWords() {
-    write(RomanceText, wordAt(loveArray, rnd4f));
-    write(DramaText, wordAt(dramaArray, rnd4f));
-    write(SuspenseText, wordAt(shockArray, rnd4f));
-    write(ComedyText, wordAt(jajajArray, rnd4f));
-    write(CorruptionText, wordAt(evilArray, rndc));
-    write(TrueEvilText, wordAt(trueEvilArray, rndte));
+    setTextIfThere(RomanceText, wordAt(loveArray, rnd4f));
+    setTextIfThere(DramaText, wordAt(dramaArray, rnd4f));
+    setTextIfThere(SuspenseText, wordAt(shockArray, rnd4f));
+    setTextIfThere(ComedyText, wordAt(jajajArray, rnd4f));
+    setTextIfThere(CorruptionText, wordAt(evilArray, rndc));
+    setTextIfThere(TrueEvilText, wordAt(trueEvilArray, rndte));
 }
 
-void FeelingsControl::showTurns() { write(TurnsText, engine::numberText(turnsCount)); }
+void FeelingsControl::showTurns() { setTextIfThere(TurnsText, engine::numberText(turnsCount)); }
 
 void FeelingsControl::setGenreButtonsInteractable(bool interactable) {
     for (auto* button : {Romance, Drama, Suspense, Comedy, Corruption, TrueEvil}) setInteractable(button, interactable);

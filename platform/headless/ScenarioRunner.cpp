@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -13,6 +12,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/WholeFile.h"
+#include "engine/input/KeyNames.h"
 #include "engine/registry/Registry.h"
 #include "engine/scene/ValueText.h"
 #include "engine/ui/Button.h"
@@ -32,16 +32,6 @@ constexpr double kFrame = 1.0 / 60;
 struct CommandError : engine::Error {
     using engine::Error::Error;
 };
-
-const std::set<std::string>& keyNames() {
-    static const std::set<std::string> names = [] {
-        std::set<std::string> n{"space", "escape", "return", "left", "right", "up", "down"};
-        for (char c = 'a'; c <= 'z'; ++c) n.insert(std::string(1, c));
-        for (char c = '0'; c <= '9'; ++c) n.insert(std::string(1, c));
-        return n;
-    }();
-    return names;
-}
 
 template <class T> std::optional<T> number(const std::string& text) {
     T value{};
@@ -219,7 +209,7 @@ void ScenarioRunner::runLine(const std::vector<Token>& tokens) {
         pointer(command == "touch", args);
     } else if (command == "key") {
         need(args, 1, "key NAME");
-        if (!keyNames().count(args[0].text)) throw CommandError("unknown key " + args[0].text);
+        if (!engine::isBindableKey(args[0].text)) throw CommandError("unknown key " + args[0].text);
         engine_->input().queue({engine::InputEvent::Kind::KeyDown, {}, args[0].text});
         frames(1);
         engine_->input().queue({engine::InputEvent::Kind::KeyUp, {}, args[0].text});
@@ -269,10 +259,11 @@ void ScenarioRunner::dataEntry(const std::string& command, const std::vector<Tok
     }
     need(args, 2, "file NAME \"TEXT\"");
     if (!args[1].quoted) throw CommandError("the text of a file is a \"string\"");
-    std::ofstream out(data_->entry(args[0].text), std::ios::binary | std::ios::trunc);
-    out << args[1].text;
-    out.close();
-    if (!out) throw CommandError("cannot write the file " + args[0].text);
+    try {
+        engine::writeWholeFile(data_->entry(args[0].text), args[1].text);
+    } catch (const engine::FileError& e) {
+        throw CommandError("the file " + args[0].text + " " + e.what()); // "... cannot be written: why"
+    }
 }
 
 void ScenarioRunner::pointer(bool touch, const std::vector<Token>& args) {

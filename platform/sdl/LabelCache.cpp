@@ -3,28 +3,20 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/FirstReport.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/LabelLimit.h"
 
 namespace sdlfront {
-namespace {
-
-/// Hashes of the texts whose cut was logged in this run.
-std::set<std::size_t>& cutsReported() {
-    static std::set<std::size_t> reported;
-    return reported;
-}
-
-} // namespace
 
 std::string LabelCache::drawnText(const LabelKey& key) {
     const std::size_t fitting = LabelLimit::fittingBytes(key.text, key.pixelSize, key.wrapWidth);
     if (fitting == key.text.size()) return key.text;
     std::string cut = key.text.substr(0, fitting);
-    if (cutsReported().insert(std::hash<std::string>{}(key.text)).second) {
+    // Keyed by a hash: the text itself may run to megabytes.
+    if (firstReport("label cut " + std::to_string(std::hash<std::string>{}(key.text)))) {
         // The message quotes the label's opening words, ending on a whole character.
         std::size_t quoted = std::min<std::size_t>(40, cut.size());
         while (quoted > 0 && quoted < cut.size() && (static_cast<unsigned char>(cut[quoted]) & 0xC0) == 0x80) --quoted;

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
+#include "platform/sdl/FirstReport.h"
 #include "platform/sdl/PngHeader.h"
 #include "platform/sdl/SvgSizer.h"
 
@@ -32,11 +32,13 @@ SDL_Rect sourceOf(const engine::Rect& whole, const SDL_Rect& shown, int textureW
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-/// The pictures whose fault was logged in this run: a screenshot draws with a cache of its own,
-/// and the line was said already.
-std::set<std::string>& faultsLogged() {
-    static std::set<std::string> logged;
-    return logged;
+/// The picture that LOAD decodes from BYTES, read through a stream over them that LOAD leaves open.
+template <class Load> SDL_Surface* decoded(const std::string& bytes, Load load) {
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!in) return nullptr;
+    SDL_Surface* s = load(in);
+    SDL_RWclose(in);
+    return s;
 }
 
 } // namespace
@@ -63,20 +65,10 @@ SDL_Surface* PictureCache::readPng(const std::string& file) {
         IMG_SetError("%s", refusal->c_str());
         return nullptr;
     }
-    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!in) return nullptr;
-    SDL_Surface* s = IMG_LoadPNG_RW(in);
-    SDL_RWclose(in);
-    return s;
+    return decoded(bytes, IMG_LoadPNG_RW);
 }
 
-SDL_Surface* PictureCache::rasterise(const std::string& document) {
-    SDL_RWops* in = SDL_RWFromConstMem(document.data(), int(document.size()));
-    if (!in) return nullptr;
-    SDL_Surface* s = IMG_LoadSVG_RW(in);
-    SDL_RWclose(in);
-    return s;
-}
+SDL_Surface* PictureCache::rasterise(const std::string& document) { return decoded(document, IMG_LoadSVG_RW); }
 
 SDL_Surface* PictureCache::read(const std::string& file, int width, int height) {
     if (!isSvg(file)) return readPng(file);
@@ -86,16 +78,14 @@ SDL_Surface* PictureCache::read(const std::string& file, int width, int height) 
         return rasterise(*sized);
     // Without a viewBox the picture keeps its proportions and may come out a pixel short; asked
     // for no size, it would come out at whatever size it claims, so it is kept small.
-    SDL_RWops* in = SDL_RWFromConstMem(document->data(), int(document->size()));
-    if (!in) return nullptr;
     const bool sized = width > 0 && height > 0;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(in, sized ? width : kProportionProbe, sized ? height : kProportionProbe);
-    SDL_RWclose(in);
-    return s;
+    return decoded(*document, [&](SDL_RWops* in) {
+        return IMG_LoadSizedSVG_RW(in, sized ? width : kProportionProbe, sized ? height : kProportionProbe);
+    });
 }
 
 void PictureCache::failed(const std::string& file) {
-    if (reported_.insert(file).second && faultsLogged().insert(file).second)
+    if (reported_.insert(file).second && firstReport("picture " + file))
         engine::Log::error("cannot read the picture " + file + ": " + IMG_GetError());
 }
 

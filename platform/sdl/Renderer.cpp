@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "engine/Engine.h"
 #include "engine/camera/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/sdl/FirstReport.h"
 #include "platform/sdl/LabelLimit.h"
 
 namespace sdlfront {
@@ -163,7 +165,7 @@ void Renderer::drawSprite(const engine::SpriteRenderer& sprite, const Letterbox&
     const auto placed = sprite.placementThrough(*camera_);
     // Tipping about x or y shows the picture foreshortened toward its pivot; edge-on it vanishes.
     const engine::Vec3 turn = sprite.object().transform().rotation;
-    constexpr double kDegrees = 3.14159265358979323846 / 180;
+    constexpr double kDegrees = std::numbers::pi / 180;
     const double across = std::abs(std::cos(turn.y * kDegrees));
     const double up = std::abs(std::cos(turn.x * kDegrees));
     const engine::Rect canvas{placed.pivot.x + (placed.rect.x - placed.pivot.x) * across,
@@ -203,7 +205,7 @@ bool Renderer::onAFewScreens(const engine::Rect& pixels) const {
 void Renderer::reportUndrawable(const engine::SpriteRenderer& sprite) {
     const engine::SceneObject& o = sprite.object();
     const std::string where = o.scene().name() + ": " + o.path();
-    if (undrawable_.insert(where).second)
+    if (firstReport("sprite " + where))
         engine::Log::error(where + ": the SpriteRenderer's picture is too large or too far away to draw");
 }
 

@@ -3,7 +3,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -56,7 +55,7 @@ private:
     void drawSprite(const engine::SpriteRenderer& sprite, const Letterbox& box);
     /// Whether a picture at PIXELS is of a size and place that can be rasterised.
     bool onAFewScreens(const engine::Rect& pixels) const;
-    /// Names a picture that cannot be drawn, once per object.
+    /// Names a picture that cannot be drawn, once per object in a run.
     void reportUndrawable(const engine::SpriteRenderer& sprite);
 
     SDL_Renderer* target_;
@@ -66,7 +65,6 @@ private:
     std::map<const engine::Image*, engine::Color> tints_;
     // The camera that world pictures are drawn through in this frame; none draws none.
     const engine::Camera* camera_ = nullptr;
-    std::set<std::string> undrawable_;
     SDL_Point output_{0, 0};
     SDL_Rect clip_{0, 0, 0, 0}; // the canvas in output pixels, this frame
     int framesSinceResize_ = kSettleFrames;

@@ -226,6 +226,11 @@ TEST_F(RendererTest, WorldPicturesStandOnTheirPivotThroughTheCameraAndTurnAboutI
         walker.getComponent<engine::SpriteRenderer>()->size = {1e9, 1e9};
         frame();
         frame();
+        // A screenshot's renderer of its own says nothing new either.
+        std::string error;
+        auto another = sdlfront::Renderer::create(target.renderer(), error);
+        ASSERT_TRUE(another) << error;
+        another->draw(engine);
         EXPECT_EQ(log.count("World: Canvas/Walker: the SpriteRenderer's picture is too large or too far away to draw"), 1);
         EXPECT_TRUE(sameColour(target.pixel(900, 490), kBackdrop));
         walker.getComponent<engine::SpriteRenderer>()->size = {400, 100};
