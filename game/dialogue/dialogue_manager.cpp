@@ -1,5 +1,7 @@
 #include "game/dialogue/dialogue_manager.h"
 
+#include "engine/core/Random.h"
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputActionError.h"
@@ -98,6 +100,9 @@ void dialogue_manager::EnteringDialogueMode(std::shared_ptr<engine::TextAsset> s
         engine::Log::error("Story " + storyJSON->name() + " cannot be played: " + e.what());
         return;
     }
+    // The story runtime would seed its shuffles and RANDOM from the wall clock; taking the
+    // process seed instead lets --seed replay a story's chances as it replays the game's.
+    currentStory->setSeed(static_cast<std::int64_t>(engine::Random::processSeed() % 1000000007u));
     ++storyGeneration_;
     if (auto* placement = object().getComponent<DialoguePlacement>()) placement->place();
     dialogueIsPlaying = true;
