@@ -15,7 +15,12 @@ enum class Walk { Continue, SkipChildren, Stop };
 /// order. The visitor returns a `Walk`, or nothing to mean `Continue`. The walk keeps its own
 /// stack rather than recursing, so nesting depth costs heap, not call stack.
 template <class Visit> void walkBelow(const SceneObject& top, Visit&& visit) {
-    std::vector<std::pair<const SceneObject*, size_t>> stack{{&top, 0}};
+    // Most walks start at an object with no children (showing or hiding a single label), and
+    // those need no stack at all; the others rarely nest deeper than the room made at once.
+    if (top.children().empty()) return;
+    std::vector<std::pair<const SceneObject*, size_t>> stack;
+    stack.reserve(16);
+    stack.emplace_back(&top, 0);
     while (!stack.empty()) {
         auto& [parent, next] = stack.back();
         if (next == parent->children().size()) {
