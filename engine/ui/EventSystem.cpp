@@ -59,7 +59,8 @@ Graphic* catcherOn(const SceneObject& o) {
 /// The button that a hit on GRAPHIC reaches: the first one on its object or above it.
 Button* buttonOf(const Scene& scene, Graphic* graphic) {
     for (SceneObject* o = graphic ? &graphic->object() : nullptr; o && o != &scene.root(); o = o->parent())
-        if (auto* b = o->getComponent<Button>()) return b;
+        for (auto& c : o->components())
+            if (Button* b = c->asButton()) return b;
     return nullptr;
 }
 
