@@ -36,4 +36,16 @@ template <class Visit> void walkBelow(const SceneObject& top, Visit&& visit) {
     }
 }
 
+/// Visits every visible object below `top` (shown, with every object above it shown) in
+/// hierarchy order. A hidden object's subtree is skipped whole, so no object asks up its chain
+/// whether it is visible. The visitor returns a `Walk` (`SkipChildren` and `Stop` as for
+/// walkBelow).
+template <class Visit> void walkVisibleBelow(const SceneObject& top, Visit&& visit) {
+    if (!top.visible()) return;
+    walkBelow(top, [&](SceneObject& o) {
+        if (!o.shownSelf()) return Walk::SkipChildren;
+        return visit(o);
+    });
+}
+
 } // namespace engine
