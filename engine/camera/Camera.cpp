@@ -21,7 +21,7 @@ Camera* Camera::main(const Scene& scene) {
     Camera* marked = nullptr;
     walkVisibleBelow(scene.root(), [&](SceneObject& o) {
         for (auto& c : o.components()) {
-            auto* camera = dynamic_cast<Camera*>(c.get());
+            Camera* camera = c->asCamera();
             if (!camera) continue;
             if (!first) first = camera;
             if (camera->mainCamera) {
