@@ -48,7 +48,6 @@ set(ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/scene/SceneContext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene/SceneLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene/SceneObject.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/scene/Transform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene/ValueText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/time/Clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/time/Scheduler.cpp

@@ -2,6 +2,7 @@
 
 #include "engine/camera/WorldPosition.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TreeWalk.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -18,17 +19,17 @@ NOVELA_REGISTER(Camera)
 Camera* Camera::main(const Scene& scene) {
     Camera* first = nullptr;
     Camera* marked = nullptr;
-    scene.forEachObject([&](SceneObject& o) {
-        if (marked || !o.visible()) return;
+    walkVisibleBelow(scene.root(), [&](SceneObject& o) {
         for (auto& c : o.components()) {
-            auto* camera = dynamic_cast<Camera*>(c.get());
+            Camera* camera = c->asCamera();
             if (!camera) continue;
             if (!first) first = camera;
             if (camera->mainCamera) {
                 marked = camera;
-                return;
+                return Walk::Stop;
             }
         }
+        return Walk::Continue;
     });
     return marked ? marked : first;
 }

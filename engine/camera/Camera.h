@@ -13,6 +13,8 @@ class Scene;
 class Camera : public Component {
     NOVELA_COMPONENT(Camera)
 public:
+    Camera* asCamera() final { return this; }
+
     /// Half the height of the view, in world units.
     double orthographicSize = 5;
     /// Marks the scene's main camera when several are visible.

@@ -12,6 +12,8 @@ namespace engine {
 /// visible objects take part (Physics2D checks that).
 class Collider2D : public Component {
 public:
+    Collider2D* asCollider2D() final { return this; }
+
     /// Moves the shape from its object's world position.
     Vec2 offset;
 

@@ -5,15 +5,16 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TreeWalk.h"
 
 namespace engine {
 namespace {
 
 template <class Visit> void forEachVisibleCollider(const Scene& scene, Visit visit) {
-    scene.forEachObject([&](SceneObject& o) {
-        if (!o.visible()) return;
+    walkVisibleBelow(scene.root(), [&](SceneObject& o) {
         for (auto& c : o.components())
-            if (auto* collider = dynamic_cast<Collider2D*>(c.get())) visit(*collider);
+            if (Collider2D* collider = c->asCollider2D()) visit(*collider);
+        return Walk::Continue;
     });
 }
 

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+class Button;
+class Camera;
+class Collider2D;
 class Engine;
 class Graphic;
 class Scene;
@@ -31,6 +34,13 @@ public:
     /// This component as a graphic (an image or a label), or null: the pointer's hit test asks
     /// it of every component under the pointer, every event, so it is one call, not a cast.
     virtual Graphic* asGraphic() { return nullptr; }
+    /// This component as a button, or null: a hit asks it of the objects from the one hit up to
+    /// the root at every pointer event, so it too is one call, not a cast.
+    virtual Button* asButton() { return nullptr; }
+    /// This component as a camera or a collider, or null: taps look for the main camera and the
+    /// collider under them in every visible object, so these too are one call, not a cast.
+    virtual Camera* asCamera() { return nullptr; }
+    virtual Collider2D* asCollider2D() { return nullptr; }
 
     /// The object this component is attached to.
     SceneObject& object() const { return *object_; }

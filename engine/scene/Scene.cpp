@@ -96,7 +96,17 @@ void Scene::componentAdded(Component& component) {
 // Brings every component under `top` in line with its object's visibility. Steps run by the
 // components may show or hide objects themselves, so each one is checked when its turn comes.
 void Scene::refresh(SceneObject& top) {
-    std::vector<SceneObject*> objects{&top};
+    if (refreshDepth_ == refreshLists_.size()) refreshLists_.emplace_back();
+    std::vector<SceneObject*>& objects = refreshLists_[refreshDepth_];
+    struct Nesting {
+        std::size_t& depth;
+        explicit Nesting(std::size_t& d) : depth(d) { ++depth; }
+        ~Nesting() { --depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+    } nesting(refreshDepth_);
+    objects.clear();
+    objects.push_back(&top);
     walkBelow(top, [&](SceneObject& o) { objects.push_back(&o); });
     for (SceneObject* o : objects) {
         for (size_t i = 0; i < o->components().size(); ++i) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +73,12 @@ private:
     std::size_t waitingToStart_ = 0; // components enabled and not yet started
     mutable std::unordered_map<std::string_view, std::vector<SceneObject*>> byName_;
     mutable bool nameIndexStale_ = true;
+    // The lists refresh gathers its objects in, kept from one call to the next since objects
+    // are shown and hidden many times a frame. A step that refresh runs may show or hide
+    // objects in turn, so each depth of nesting has a list of its own (a deque, so that a new
+    // depth never moves the lists of the calls still under way).
+    std::deque<std::vector<SceneObject*>> refreshLists_;
+    std::size_t refreshDepth_ = 0;
 };
 
 } // namespace engine

@@ -15,7 +15,12 @@ enum class Walk { Continue, SkipChildren, Stop };
 /// order. The visitor returns a `Walk`, or nothing to mean `Continue`. The walk keeps its own
 /// stack rather than recursing, so nesting depth costs heap, not call stack.
 template <class Visit> void walkBelow(const SceneObject& top, Visit&& visit) {
-    std::vector<std::pair<const SceneObject*, size_t>> stack{{&top, 0}};
+    // Most walks start at an object with no children (showing or hiding a single label), and
+    // those need no stack at all; the others rarely nest deeper than the room made at once.
+    if (top.children().empty()) return;
+    std::vector<std::pair<const SceneObject*, size_t>> stack;
+    stack.reserve(16);
+    stack.emplace_back(&top, 0);
     while (!stack.empty()) {
         auto& [parent, next] = stack.back();
         if (next == parent->children().size()) {
@@ -29,6 +34,18 @@ template <class Visit> void walkBelow(const SceneObject& top, Visit&& visit) {
         if (step == Walk::Stop) return;
         if (step == Walk::Continue && !child.children().empty()) stack.emplace_back(&child, 0);
     }
+}
+
+/// Visits every visible object below `top` (shown, with every object above it shown) in
+/// hierarchy order. A hidden object's subtree is skipped whole, so no object asks up its chain
+/// whether it is visible. The visitor returns a `Walk` (`SkipChildren` and `Stop` as for
+/// walkBelow).
+template <class Visit> void walkVisibleBelow(const SceneObject& top, Visit&& visit) {
+    if (!top.visible()) return;
+    walkBelow(top, [&](SceneObject& o) {
+        if (!o.shownSelf()) return Walk::SkipChildren;
+        return visit(o);
+    });
 }
 
 } // namespace engine

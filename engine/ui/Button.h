@@ -16,6 +16,8 @@ class Button : public Component {
 public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
+    Button* asButton() final { return this; }
+
     bool interactable = true;
     std::vector<ClickBinding> onClick;
     /// The image that the state tints; the image on the same object when the scene sets none.

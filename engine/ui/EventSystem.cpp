@@ -10,33 +10,41 @@ namespace {
 
 bool isLive(const Button* b) { return b && b->object().visible(); }
 
-/// Visits every shown object with a rectangle, in draw order (hierarchy order, so the last hit is
-/// the one on top), with its rectangle on the canvas. Each rectangle is placed in its parent's as
-/// the walk goes down, the same sums screenRect does from the root for each object, so a hit
-/// test costs one placement per object instead of one per object and ancestor. The pointer is
-/// tested against the scene at every event, so the walk keeps its stack from one call to the
-/// next instead of allocating it anew; nothing it calls walks again.
-template <class Visit> void forEachShownRect(const Scene& scene, Visit&& visit) {
+/// Visits every shown object with a rectangle, with its rectangle on the canvas, topmost first:
+/// the reverse of draw order (hierarchy order, where later siblings and children lie on top), so
+/// a hit test can stop at the first object that catches the pointer instead of walking the whole
+/// scene to find the last. VISIT returns true to stop the walk. Each rectangle is placed in its
+/// parent's as the walk goes down, the same sums screenRect does from the root for each object,
+/// so every object costs one placement. The pointer is tested against the scene at every event,
+/// so the walk keeps its stack from one call to the next instead of allocating it anew; nothing
+/// it calls walks again.
+template <class Visit> void forEachShownRectTopFirst(const Scene& scene, Visit&& visit) {
     struct Level {
-        const SceneObject* parent;
-        std::size_t next;
+        const SceneObject* object;
+        std::size_t left; // children not yet walked, walked from the last one down
         Rect rect;
+        bool isRect;
     };
     static thread_local std::vector<Level> stack;
     stack.clear();
-    stack.push_back({&scene.root(), 0, SceneObject::canvasRect()});
+    stack.push_back({&scene.root(), scene.root().children().size(), SceneObject::canvasRect(), false});
     while (!stack.empty()) {
         Level& level = stack.back();
-        if (level.next == level.parent->children().size()) {
+        if (level.left == 0) {
+            // Every child lies above its parent: the parent comes after them.
+            const Level done = level;
             stack.pop_back();
+            if (done.isRect && visit(*done.object, done.rect)) return;
             continue;
         }
-        const SceneObject& o = *level.parent->children()[level.next++];
+        const SceneObject& o = *level.object->children()[--level.left];
         if (!o.shownSelf()) continue;
         const Transform& t = o.transform();
         const Rect rect = t.isRect ? t.placeIn(level.rect) : level.rect;
-        if (t.isRect) visit(o, rect);
-        if (!o.children().empty()) stack.push_back({&o, 0, rect});
+        if (!o.children().empty())
+            stack.push_back({&o, o.children().size(), rect, t.isRect});
+        else if (t.isRect && visit(o, rect))
+            return;
     }
 }
 
@@ -51,7 +59,8 @@ Graphic* catcherOn(const SceneObject& o) {
 /// The button that a hit on GRAPHIC reaches: the first one on its object or above it.
 Button* buttonOf(const Scene& scene, Graphic* graphic) {
     for (SceneObject* o = graphic ? &graphic->object() : nullptr; o && o != &scene.root(); o = o->parent())
-        if (auto* b = o->getComponent<Button>()) return b;
+        for (auto& c : o->components())
+            if (Button* b = c->asButton()) return b;
     return nullptr;
 }
 
@@ -59,26 +68,34 @@ Button* buttonOf(const Scene& scene, Graphic* graphic) {
 
 Graphic* EventSystem::graphicAt(const Scene& scene, Vec2 point) {
     Graphic* top = nullptr;
-    forEachShownRect(scene, [&](const SceneObject& o, const Rect& rect) {
-        if (!rect.contains(point)) return;
-        if (Graphic* g = catcherOn(o)) top = g;
+    forEachShownRectTopFirst(scene, [&](const SceneObject& o, const Rect& rect) {
+        if (!rect.contains(point)) return false;
+        top = catcherOn(o);
+        return top != nullptr;
     });
     return top;
 }
 
 std::vector<Graphic*> EventSystem::graphicsAt(const Scene& scene, const std::vector<Vec2>& points) {
     std::vector<Graphic*> top(points.size(), nullptr);
-    forEachShownRect(scene, [&](const SceneObject& o, const Rect& rect) {
+    std::vector<bool> found(points.size(), false);
+    std::size_t left = points.size();
+    if (left == 0) return top;
+    forEachShownRectTopFirst(scene, [&](const SceneObject& o, const Rect& rect) {
         Graphic* catcher = nullptr;
         bool looked = false;
         for (std::size_t k = 0; k < points.size(); ++k) {
-            if (!rect.contains(points[k])) continue;
+            if (found[k] || !rect.contains(points[k])) continue;
             if (!looked) {
                 catcher = catcherOn(o);
                 looked = true;
             }
-            if (catcher) top[k] = catcher;
+            if (!catcher) break;
+            top[k] = catcher;
+            found[k] = true;
+            --left;
         }
+        return left == 0;
     });
     return top;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Random.h"
 
@@ -14,7 +15,7 @@ Draw engineDraw() {
 Draw ownGenerator() {
     // Shared so that copies of the draw go on with the same sequence instead of repeating it.
     auto generator = std::make_shared<engine::RandomGenerator>();
-    return [generator](int a, int b) { return generator->range(a, b); };
+    return [generator = std::move(generator)](int a, int b) { return generator->range(a, b); };
 }
 
 DrawMaker ownGenerators() {
