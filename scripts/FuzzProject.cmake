@@ -1,0 +1,27 @@
+# The fuzz targets need clang and libFuzzer while the game builds with g++, so each is a small
+# project of its own, configured and built by two tests before its fuzz runs.
+#
+#   novela_fuzz_project(PREFIX SOURCE_DIR BUILD_DIR WHAT)
+#
+# adds the tests PREFIX.fuzz.configure and PREFIX.fuzz.build, the second setting up the fixture
+# PREFIX_fuzz_built that the fuzz runs require. Without NOVELA_FUZZER, or without clang (then it
+# says that WHAT is left out), it adds nothing and sets PREFIX_FUZZ to OFF in the caller.
+function(novela_fuzz_project prefix source_dir build_dir what)
+  set(${prefix}_FUZZ OFF PARENT_SCOPE)
+  if(NOT NOVELA_FUZZER)
+    return()
+  endif()
+  find_program(CLANGXX_EXECUTABLE NAMES clang++ clang++-14)
+  if(NOT CLANGXX_EXECUTABLE)
+    message(STATUS "clang++ not found: ${what} left out (run scripts/setup)")
+    return()
+  endif()
+  add_test(NAME ${prefix}.fuzz.configure
+    COMMAND ${CMAKE_COMMAND} -S ${source_dir} -B ${build_dir} -G ${CMAKE_GENERATOR}
+            -DCMAKE_CXX_COMPILER=${CLANGXX_EXECUTABLE})
+  add_test(NAME ${prefix}.fuzz.build COMMAND ${CMAKE_COMMAND} --build ${build_dir})
+  set_tests_properties(${prefix}.fuzz.configure PROPERTIES FIXTURES_SETUP ${prefix}_fuzz_configured)
+  set_tests_properties(${prefix}.fuzz.build PROPERTIES FIXTURES_REQUIRED ${prefix}_fuzz_configured
+                       FIXTURES_SETUP ${prefix}_fuzz_built TIMEOUT 600)
+  set(${prefix}_FUZZ ON PARENT_SCOPE)
+endfunction()
