@@ -42,12 +42,14 @@ set(ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/registry/Registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry/TypeInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry/Value.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene/BuildContext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene/Component.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene/Scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene/SceneCodecs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene/SceneContext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene/SceneLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene/SceneObject.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene/ScenePlan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene/ValueText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/time/Clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/time/Scheduler.cpp

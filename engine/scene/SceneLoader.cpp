@@ -1,7 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -10,6 +9,7 @@
 #include "engine/registry/FieldCodec.h"
 #include "engine/registry/Registry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScenePlan.h"
 
 namespace engine {
 namespace {
@@ -43,59 +43,11 @@ Value toValue(const Json& j) {
     }
 }
 
-/// Where the loader is, so that every message can say so. It holds the object (or, for one
-/// not made yet, its parent and its place in the list) and the parts of the field's name, and
-/// spells the place out only when a message needs it: building a scene visits thousands of
-/// places and reports at most one. The parts point into the parsed file, which outlives the build.
-struct Place {
-    const SceneObject* object = nullptr;        // null for the scene itself
-    const SceneObject* unnamedParent = nullptr; // set for an object that has no usable name yet
-    std::size_t index = 0;                      // that object's place in its parent's list
-    std::string_view owner;                     // "rect", a component type, or empty
-    std::string_view field;
-
-    static Place at(const SceneObject& o, std::string_view field = {}, std::string_view owner = {}) {
-        Place p;
-        p.object = &o;
-        p.owner = owner;
-        p.field = field;
-        return p;
-    }
-    static Place unnamed(const SceneObject& parent, std::size_t index) {
-        Place p;
-        p.unnamedParent = &parent;
-        p.index = index;
-        return p;
-    }
-
-    /// "objects[2]" or "Canvas/Panel: children[2]" for an object with no usable name yet, else
-    /// the object's path, then the field.
-    std::string describe() const {
-        std::string s;
-        if (unnamedParent) {
-            const std::string position = "[" + std::to_string(index) + "]";
-            s = unnamedParent->parent() ? unnamedParent->path() + ": children" + position : "objects" + position;
-        } else if (object) {
-            s = object->path();
-        }
-        if (s.empty()) s = "scene";
-        if (!field.empty()) {
-            s += ": field ";
-            if (!owner.empty()) s += std::string(owner) + ".";
-            s += field;
-        }
-        return s;
-    }
-};
-
-class Builder : public ValueContext {
+/// The first build of a scene file: walks its JSON, checks every key and value, and writes the
+/// plan down as it carries out each step, so that later builds replay the plan.
+class Builder {
 public:
-    /// VALUES keeps each field's value as converted from the parsed file, by its place in the
-    /// file, so that building the scene again converts nothing; a value that fails to convert is
-    /// not kept, and fails the same way each time.
-    using Values = std::unordered_map<const Json*, Value>;
-    Builder(std::string file, Scene& scene, Values& values)
-        : file_(std::move(file)), scene_(scene), values_(values) {}
+    Builder(const std::string& file, Scene& scene, ScenePlan& plan) : plan_(plan), runner_(file, scene, &plan) {}
 
     void build(const Json& root) {
         if (!root.is_object()) fail({}, "the file must hold an object with \"objects\"");
@@ -103,35 +55,18 @@ public:
             if (key != "objects") fail({}, "unknown key \"" + key + "\"");
         if (!root.contains("objects") || !root["objects"].is_array()) fail({}, "\"objects\" must be a list");
         objects(root["objects"]);
-        for (auto& d : deferred_) {
-            try {
-                d.step();
-            } catch (const FieldError& e) {
-                fail(d.place, e.what());
-            }
-        }
+        runner_.finish();
     }
-
-    SceneObject& objectAt(const std::string& path) override {
-        if (auto* o = scene_.findIncludingHidden(path)) return *o;
-        throw FieldError("no object " + path + " in the scene");
-    }
-    void whenObjectsExist(std::function<void()> step) override {
-        if (deferred_.size() >= SceneLoader::kMaxReferences)
-            throw FieldError("a scene holds at most " + std::to_string(SceneLoader::kMaxReferences) +
-                             " references to objects");
-        deferred_.push_back({here_, std::move(step)});
-    }
-    Assets& assets() override { return scene_.engine().assets(); }
 
 private:
-    struct Deferred {
-        Place place;
-        std::function<void()> step;
-    };
+    using Op = ScenePlan::Op;
+    using Step = ScenePlan::Step;
 
-    [[noreturn]] void fail(const Place& place, const std::string& why) const {
-        throw SceneError(file_ + ": " + place.describe() + ": " + why);
+    [[noreturn]] void fail(const BuildPlace& place, const std::string& why) const { runner_.fail(place, why); }
+
+    void run(const Step& step) {
+        plan_.steps.push_back(step);
+        runner_.run(plan_.steps.back());
     }
 
     /// Builds the objects of LIST and everything below them, parents before children and each
@@ -141,9 +76,9 @@ private:
         struct Level {
             const Json* list;
             std::size_t next;
-            SceneObject* parent;
+            std::size_t parent;
         };
-        std::vector<Level> stack{{&list, 0, &scene_.root()}};
+        std::vector<Level> stack{{&list, 0, 0}};
         while (!stack.empty()) {
             Level& level = stack.back();
             if (level.next == level.list->size()) {
@@ -151,120 +86,110 @@ private:
                 continue;
             }
             const std::size_t index = level.next++;
-            SceneObject& parent = *level.parent;
-            SceneObject& o = object((*level.list)[index], parent, index);
-            if (const Json* children = childrenOf((*level.list)[index], o)) stack.push_back({children, 0, &o});
+            const std::size_t parent = level.parent;
+            const Json& j = (*level.list)[index];
+            const std::size_t made = object(j, parent, index);
+            if (const Json* children = childrenOf(j, runner_.object(made))) stack.push_back({children, 0, made});
         }
     }
 
-    /// Adds the object J describes under PARENT, with everything but its children.
-    SceneObject& object(const Json& j, SceneObject& parent, std::size_t index) {
-        if (!j.is_object()) fail(Place::unnamed(parent, index), "an object must be a JSON object");
+    /// Adds the object J describes under object number PARENT, with everything but its children,
+    /// and answers its number.
+    std::size_t object(const Json& j, std::size_t parentNumber, std::size_t index) {
+        const SceneObject& parent = runner_.object(parentNumber);
+        if (!j.is_object()) fail(BuildPlace::unnamed(parent, index), "an object must be a JSON object");
         if (!j.contains("name") || !j["name"].is_string())
-            fail(Place::unnamed(parent, index), "every object needs a \"name\" string");
-        const std::string name = j["name"].get<std::string>();
+            fail(BuildPlace::unnamed(parent, index), "every object needs a \"name\" string");
+        const std::string& name = j["name"].get_ref<const std::string&>();
         // Paths join names with "/" and references add "#TYPE", so a name holding either could
         // never be found; an empty one would make "A//B".
-        if (name.empty()) fail(Place::unnamed(parent, index), "an object's name cannot be empty");
+        if (name.empty()) fail(BuildPlace::unnamed(parent, index), "an object's name cannot be empty");
         if (name.find_first_of("/#") != std::string::npos)
-            fail(Place::unnamed(parent, index), "the name \"" + name + "\" cannot hold \"/\" or \"#\"");
+            fail(BuildPlace::unnamed(parent, index), "the name \"" + name + "\" cannot hold \"/\" or \"#\"");
         if (++objects_ > SceneLoader::kMaxObjects)
-            fail(Place::unnamed(parent, index),
+            fail(BuildPlace::unnamed(parent, index),
                  "a scene holds at most " + std::to_string(SceneLoader::kMaxObjects) + " objects");
-        SceneObject& o = parent.addChild(name);
-        here_ = Place::at(o);
+        Step made{.op = Op::Object, .parent = parentNumber, .name = &name};
+        run(made);
+        const std::size_t number = runner_.lastObject();
+        const SceneObject& o = runner_.object(number);
         for (auto& [key, v] : j.items()) {
             if (key == "name" || key == "children") continue;
             if (key == "shown") {
-                if (!v.is_boolean()) fail(Place::at(o, "shown"), "expected a boolean");
-                o.setShown(v.get<bool>());
+                if (!v.is_boolean()) fail(BuildPlace::at(o, "shown"), "expected a boolean");
+                run({.op = Op::Shown, .shown = v.get<bool>()});
             } else if (key == "rect") {
                 rect(v, o);
             } else if (key == "position") {
-                here_.field = "position";
-                setField(o.transform().position, v);
+                transformPart(Op::Position, v, o, key, {});
             } else if (key == "rotation") {
-                here_.field = "rotation";
-                setField(o.transform().rotation, v);
+                transformPart(Op::Rotation, v, o, key, {});
             } else if (key == "components") {
-                if (!v.is_array()) fail(Place::at(o, "components"), "expected a list");
+                if (!v.is_array()) fail(BuildPlace::at(o, "components"), "expected a list");
                 for (auto& c : v) component(c, o);
             } else {
-                fail(Place::at(o), "unknown key \"" + key + "\"");
+                fail(BuildPlace::at(o), "unknown key \"" + key + "\"");
             }
         }
-        here_ = Place::at(o);
-        return o;
+        return number;
     }
 
     /// The list of O's children in J, or null when it has none.
     const Json* childrenOf(const Json& j, const SceneObject& o) const {
         if (!j.contains("children")) return nullptr;
         const Json& children = j["children"];
-        if (!children.is_array()) fail(Place::at(o, "children"), "expected a list");
+        if (!children.is_array()) fail(BuildPlace::at(o, "children"), "expected a list");
         return children.empty() ? nullptr : &children;
     }
 
-    void rect(const Json& j, SceneObject& o) {
-        if (!j.is_object()) fail(Place::at(o, "rect"), "expected an object");
-        Transform& t = o.transform();
-        t.isRect = true;
+    void rect(const Json& j, const SceneObject& o) {
+        if (!j.is_object()) fail(BuildPlace::at(o, "rect"), "expected an object");
+        run({.op = Op::MakeRect});
         for (auto& [key, v] : j.items()) {
-            here_ = Place::at(o, key, "rect");
-            if (key == "anchor") {
-                setField(t.anchorMin, v);
-                t.anchorMax = t.anchorMin;
-            } else if (key == "anchorMin") setField(t.anchorMin, v);
-            else if (key == "anchorMax") setField(t.anchorMax, v);
-            else if (key == "pivot") setField(t.pivot, v);
-            else if (key == "position") setField(t.position, v);
-            else if (key == "size") setField(t.size, v);
-            else fail(here_, "unknown key \"" + key + "\"");
+            Op op = Op::Anchor;
+            if (key == "anchor") op = Op::Anchor;
+            else if (key == "anchorMin") op = Op::AnchorMin;
+            else if (key == "anchorMax") op = Op::AnchorMax;
+            else if (key == "pivot") op = Op::Pivot;
+            else if (key == "position") op = Op::Position;
+            else if (key == "size") op = Op::Size;
+            else fail(BuildPlace::at(o, key, "rect"), "unknown key \"" + key + "\"");
+            transformPart(op, v, o, key, "rect");
         }
-        here_ = Place::at(o);
     }
 
-    void component(const Json& j, SceneObject& o) {
-        here_ = Place::at(o);
+    void transformPart(Op op, const Json& v, const SceneObject& o, std::string_view key, std::string_view owner) {
+        run({.op = op, .value = valueOf(v, BuildPlace::at(o, key, owner)), .owner = owner, .key = key});
+    }
+
+    void component(const Json& j, const SceneObject& o) {
         if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
-            fail(here_, "a component needs a \"type\" string");
+            fail(BuildPlace::at(o), "a component needs a \"type\" string");
         const std::string& typeName = j["type"].get_ref<const std::string&>();
         const TypeInfo* type = Registry::find(typeName);
-        if (!type || !type->isComponent) fail(here_, "unknown component " + typeName);
-        if (!type->make) fail(here_, typeName + " cannot be placed in a scene");
-        Component& c = o.addComponent(type->make());
+        if (!type || !type->isComponent) fail(BuildPlace::at(o), "unknown component " + typeName);
+        if (!type->make) fail(BuildPlace::at(o), typeName + " cannot be placed in a scene");
+        run({.op = Op::Component, .type = type});
         for (auto& [key, v] : j.items()) {
             if (key == "type") continue;
-            here_ = Place::at(o, key, typeName);
+            const BuildPlace place = BuildPlace::at(o, key, type->name);
             const FieldInfo* field = type->field(key);
-            if (!field) fail(here_, "unknown field of " + typeName);
-            try {
-                field->set(type->self(&c), valueOf(v), *this);
-            } catch (const FieldError& e) {
-                fail(here_, e.what());
-            }
+            if (!field) fail(place, "unknown field of " + typeName);
+            run({.op = Op::Field, .type = type, .field = field, .value = valueOf(v, place), .owner = type->name, .key = key});
         }
-        here_ = Place::at(o);
     }
 
-    template <class T> void setField(T& target, const Json& v) {
+    /// The value J holds, converted once and kept by the plan.
+    const Value* valueOf(const Json& j, const BuildPlace& place) {
         try {
-            FieldCodec<T>::set(target, valueOf(v), *this);
+            return &plan_.values.emplace_back(toValue(j));
         } catch (const FieldError& e) {
-            fail(here_, e.what());
+            fail(place, e.what());
         }
     }
 
-    const Value& valueOf(const Json& j) {
-        if (auto it = values_.find(&j); it != values_.end()) return it->second;
-        return values_.emplace(&j, toValue(j)).first->second;
-    }
-
-    std::string file_;
-    Scene& scene_;
-    Values& values_;
-    Place here_;
-    std::vector<Deferred> deferred_;
+    ScenePlan& plan_;
+    PlanRunner runner_;
     std::size_t objects_ = 0;
 };
 
@@ -272,8 +197,8 @@ private:
 
 struct SceneFile::Document {
     Json root;
-    // Built as the scene is, by the builder; the file never changes once parsed.
-    mutable std::unordered_map<const Json*, Value> values;
+    // Written by the first build that succeeds; the file never changes once parsed.
+    mutable std::unique_ptr<const ScenePlan> plan;
 };
 
 SceneFile::SceneFile(std::string file, std::unique_ptr<Document> document)
@@ -304,7 +229,14 @@ std::shared_ptr<const SceneFile> SceneLoader::parse(const std::string& file, con
 std::unique_ptr<Scene> SceneLoader::build(const SceneFile& source, const std::string& name, int buildIndex,
                                           Engine& engine) {
     auto scene = std::make_unique<Scene>(name, buildIndex, engine);
-    Builder(source.file(), *scene, source.document_->values).build(source.document_->root);
+    const SceneFile::Document& document = *source.document_;
+    if (document.plan) {
+        PlanRunner(source.file(), *scene, nullptr).replay(*document.plan);
+        return scene;
+    }
+    auto plan = std::make_unique<ScenePlan>();
+    Builder(source.file(), *scene, *plan).build(document.root);
+    document.plan = std::move(plan);
     return scene;
 }
 

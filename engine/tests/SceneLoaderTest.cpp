@@ -7,6 +7,8 @@
 #include "TestComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/TreeWalk.h"
+#include "engine/scene/ValueText.h"
+#include "engine/registry/TypeInfo.h"
 
 using namespace engine;
 using enginetest::Everything;
@@ -60,6 +62,61 @@ TEST_F(SceneFiles, EveryKindOfFieldIsFilled) {
     EXPECT_EQ(e->actors[0].nombre, "Lucía");
     EXPECT_EQ(e->actors[0].calidad, 4);
     EXPECT_EQ(scene->findIncludingHidden("Panel")->screenRect(), (Rect{10, 20, 100, 50}));
+}
+
+// Every object, its rectangle and every field of every component, as text.
+std::string dump(Scene& scene) {
+    std::string s;
+    walkBelow(scene.root(), [&](SceneObject& o) {
+        s += o.path() + (o.shownSelf() ? "" : " (hidden)") + " at " + std::to_string(o.screenRect().x) + "," +
+             std::to_string(o.screenRect().y) + "\n";
+        for (auto& c : o.components()) {
+            const TypeInfo& type = c->typeInfo();
+            s += "  " + type.name + ":";
+            for (const auto& field : type.fields)
+                if (!field.isStatic) s += " " + field.name + "=" + valueText(field.get(type.self(c.get())));
+            s += "\n";
+        }
+    });
+    return s;
+}
+
+// A parsed file is built many times over (each new run of the game); the later builds replay
+// the first, and must give the same scene, with references into their own objects.
+TEST_F(SceneFiles, BuildingAFileAgainGivesTheSameSceneWithItsOwnObjects) {
+    const auto file = SceneLoader::parse("scenes/T.json", R"({"objects": [
+      {"name": "Twin", "shown": false, "children": [{"name": "Inner", "components": [{"type": "Recorder", "label": "first"}]}]},
+      {"name": "Twin", "children": [{"name": "Inner", "components": [{"type": "Recorder", "label": "second"}]}]},
+      {"name": "Holder", "position": [3, 4], "components": [{"type": "Everything", "count": 7, "text": "hola",
+        "target": "Twin/Inner", "recorder": "Twin/Inner", "panels": ["Twin", "Holder"],
+        "story": "stories/call.json", "actors": [{"nombre": "Lucía", "calidad": 4}]}]},
+      {"name": "Panel", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [10, 20], "size": [100, 50]}}
+    ]})");
+    auto first = SceneLoader::build(*file, "T", 0, engine);
+    auto second = SceneLoader::build(*file, "T", 0, engine);
+    EXPECT_EQ(dump(*second), dump(*first));
+    auto* e = second->findComponent<Everything>();
+    ASSERT_NE(e, nullptr);
+    // A path leads to the first object it names, in the new scene.
+    EXPECT_EQ(e->target, second->root().children()[0]->children()[0].get());
+    ASSERT_NE(e->recorder, nullptr);
+    EXPECT_EQ(e->recorder->label, "first");
+    EXPECT_EQ(e->panels[1], second->findIncludingHidden("Holder"));
+    EXPECT_FALSE(second->findIncludingHidden("Twin")->shownSelf());
+}
+
+// A build that fails leaves nothing behind: building the same file again fails the same way.
+TEST_F(SceneFiles, AFileThatFailsToBuildFailsTheSameWayAgain) {
+    const auto file = SceneLoader::parse(
+        "scenes/T.json", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "count": 1, "target": "Ghost"}]}]})");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            SceneLoader::build(*file, "T", 0, engine);
+            ADD_FAILURE() << "built at attempt " << attempt;
+        } catch (const SceneError& e) {
+            EXPECT_EQ(std::string(e.what()), "scenes/T.json: A: field Everything.target: no object Ghost in the scene");
+        }
+    }
 }
 
 TEST_F(SceneFiles, RectanglesFollowAnchorsPivotAndParent) {

@@ -1,0 +1,83 @@
+#include "engine/scene/ScenePlan.h"
+
+#include "engine/registry/FieldCodec.h"
+#include "engine/registry/TypeInfo.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+PlanRunner::PlanRunner(const std::string& file, Scene& scene, ScenePlan* learned)
+    : BuildContext(file, scene), objects_{&scene.root()}, learned_(learned) {}
+
+void PlanRunner::run(const ScenePlan::Step& step) {
+    using Op = ScenePlan::Op;
+    switch (step.op) {
+    case Op::Object: {
+        SceneObject& o = objects_[step.parent]->addChild(*step.name);
+        if (learned_) numbers_.emplace(&o, objects_.size());
+        objects_.push_back(&o);
+        component_ = nullptr;
+        here_ = BuildPlace::at(o);
+        return;
+    }
+    case Op::Shown: objects_.back()->setShown(step.shown); return;
+    case Op::MakeRect: objects_.back()->transform().isRect = true; return;
+    case Op::Component:
+        here_ = BuildPlace::at(*objects_.back());
+        component_ = &objects_.back()->addComponent(step.type->make());
+        return;
+    case Op::Field:
+        here_ = BuildPlace::at(*objects_.back(), step.key, step.owner);
+        try {
+            step.field->set(step.type->self(component_), *step.value, *this);
+        } catch (const FieldError& e) {
+            fail(here_, e.what());
+        }
+        here_ = BuildPlace::at(*objects_.back());
+        return;
+    default: transformPart(step); return;
+    }
+}
+
+void PlanRunner::transformPart(const ScenePlan::Step& step) {
+    using Op = ScenePlan::Op;
+    Transform& t = objects_.back()->transform();
+    here_ = BuildPlace::at(*objects_.back(), step.key, step.owner);
+    try {
+        const Value& v = *step.value;
+        switch (step.op) {
+        case Op::Anchor:
+            FieldCodec<Vec2>::set(t.anchorMin, v, *this);
+            t.anchorMax = t.anchorMin;
+            break;
+        case Op::AnchorMin: FieldCodec<Vec2>::set(t.anchorMin, v, *this); break;
+        case Op::AnchorMax: FieldCodec<Vec2>::set(t.anchorMax, v, *this); break;
+        case Op::Pivot: FieldCodec<Vec2>::set(t.pivot, v, *this); break;
+        case Op::Position: FieldCodec<Vec2>::set(t.position, v, *this); break;
+        case Op::Size: FieldCodec<Vec2>::set(t.size, v, *this); break;
+        case Op::Rotation: FieldCodec<Vec3>::set(t.rotation, v, *this); break;
+        default: break;
+        }
+    } catch (const FieldError& e) {
+        fail(here_, e.what());
+    }
+    here_ = BuildPlace::at(*objects_.back());
+}
+
+void PlanRunner::replay(const ScenePlan& plan) {
+    known_ = &plan;
+    for (const auto& step : plan.steps) run(step);
+    finish();
+}
+
+SceneObject& PlanRunner::objectAt(const std::string& path) {
+    if (known_)
+        if (auto it = known_->references.find(path); it != known_->references.end()) return *objects_[it->second];
+    SceneObject* o = scene_.findIncludingHidden(path);
+    if (!o) throw FieldError("no object " + path + " in the scene");
+    if (learned_)
+        if (auto number = numbers_.find(o); number != numbers_.end()) learned_->references.emplace(path, number->second);
+    return *o;
+}
+
+} // namespace engine
