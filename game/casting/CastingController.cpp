@@ -93,11 +93,13 @@ Made makeAll(const NameTable& names, std::int32_t genderIndex, const DrawMaker& 
         for (std::int32_t quality = 1; quality <= 5; ++quality)
             for (size_t place = 0; place < 4; ++place) {
                 const bool marked = block == kMarkedBlock && quality == kMarkedQuality && place == kMarkedPlace;
-                Draw generator = generators();
-                if (!selected(quality, place, rep)) continue;
+                if (!selected(quality, place, rep)) {
+                    generators.skip();
+                    continue;
+                }
                 made[size_t(block - 1)][size_t(quality - 1)][place] =
                     std::make_shared<Person>(names[size_t(block - 1)][size_t(quality - 1)][place], quality,
-                                             marked ? kMarkedType : block, genderIndex, generator);
+                                             marked ? kMarkedType : block, genderIndex, generators());
             }
     return made;
 }

@@ -19,7 +19,8 @@ Draw ownGenerator() {
 }
 
 DrawMaker ownGenerators() {
-    return [] { return ownGenerator(); };
+    // An own generator takes the next seed of the process; skipping one takes the seed alone.
+    return {[] { return ownGenerator(); }, [] { static_cast<void>(engine::Random::nextGeneratorSeed()); }};
 }
 
 std::size_t indexIn(std::size_t size, const Draw& draw) {

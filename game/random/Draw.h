@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace game {
 
@@ -10,7 +12,29 @@ namespace game {
 using Draw = std::function<int(int a, int b)>;
 
 /// Makes a fresh draw each time it is called, for the steps that need a generator of their own.
-using DrawMaker = std::function<Draw()>;
+/// A step that owes a generator its turn in the sequence but never draws from it skips it: as
+/// making it and dropping it would, at the price of nothing (a casting skips one hundred and
+/// twelve of its one hundred and sixty).
+class DrawMaker {
+public:
+    using Make = std::function<Draw()>;
+    /// Any maker; skipping makes a draw and drops it. Tests hand in fixed draws this way.
+    template <class F>
+        requires std::is_invocable_r_v<Draw, F&>
+    DrawMaker(F make) : make_(std::move(make)) {}
+    /// A maker that says how to skip without making.
+    DrawMaker(Make make, std::function<void()> skip) : make_(std::move(make)), skip_(std::move(skip)) {}
+
+    Draw operator()() const { return make_(); }
+    void skip() const {
+        if (skip_) skip_();
+        else static_cast<void>(make_());
+    }
+
+private:
+    Make make_;
+    std::function<void()> skip_;
+};
 
 /// The engine's shared integer range.
 Draw engineDraw();

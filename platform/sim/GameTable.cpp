@@ -34,16 +34,30 @@ void GameTable::begin(std::uint64_t seed) {
     engine_.loadSceneNow(gameScene_);
     buttons_.clear();
     buttonIndex_.clear();
-    engine::walkBelow(scene().root(), [this](engine::SceneObject& o) {
-        if (auto* b = o.getComponent<engine::Button>()) {
-            buttonIndex_.emplace(b, buttons_.size());
-            buttons_.push_back(b);
+    stats_ = nullptr;
+    phases_ = nullptr;
+    dialogue_ = nullptr;
+    // One walk finds every button and the three parts of the game the table reads. They are
+    // known by their registered type, which costs a comparison where a cast costs a search of
+    // the class tree, at each of the scene's three hundred components.
+    const engine::TypeInfo& statsType = engine::typeInfoOf<game::PlayerVariables>();
+    const engine::TypeInfo& phasesType = engine::typeInfoOf<game::PhaseChange>();
+    const engine::TypeInfo& dialogueType = engine::typeInfoOf<game::dialogue_manager>();
+    engine::walkBelow(scene().root(), [&](engine::SceneObject& o) {
+        bool hasButton = false;
+        for (auto& c : o.components()) {
+            if (engine::Button* b = c->asButton(); b && !hasButton) {
+                hasButton = true;
+                buttonIndex_.emplace(b, buttons_.size());
+                buttons_.push_back(b);
+            }
+            const engine::TypeInfo& type = c->typeInfo();
+            if (&type == &statsType && !stats_) stats_ = static_cast<game::PlayerVariables*>(c.get());
+            else if (&type == &phasesType && !phases_) phases_ = static_cast<game::PhaseChange*>(c.get());
+            else if (&type == &dialogueType && !dialogue_) dialogue_ = static_cast<game::dialogue_manager*>(c.get());
         }
     });
     reachFrame_ = -1;
-    stats_ = find<game::PlayerVariables>();
-    phases_ = find<game::PhaseChange>();
-    dialogue_ = find<game::dialogue_manager>();
     endedLine_.reset();
     frames_ = 0;
     errors_ = 0;
