@@ -1,7 +1,7 @@
 #include "engine/core/NumberText.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 namespace engine {
 namespace {
@@ -9,9 +9,10 @@ namespace {
 std::string withDigits(double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    // Exactly as printf's %.*g writes it (the standard defines it so), at a fraction of the cost.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-    std::string text(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    std::string text(buffer, written.ptr);
     if (text == "-0") text = "0";
     return text;
 }
