@@ -19,32 +19,39 @@ bool isLive(const Button* b) { return b && b->object().visible(); }
 /// so the walk keeps its stack from one call to the next instead of allocating it anew; nothing
 /// it calls walks again.
 template <class Visit> void forEachShownRectTopFirst(const Scene& scene, Visit&& visit) {
+    using Child = std::unique_ptr<SceneObject>;
     struct Level {
         const SceneObject* object;
-        std::size_t left; // children not yet walked, walked from the last one down
+        const Child* first; // its children, walked from the last one down to this one
+        const Child* next;  // one past the next child to walk
         Rect rect;
         bool isRect;
     };
     static thread_local std::vector<Level> stack;
     stack.clear();
-    stack.push_back({&scene.root(), scene.root().children().size(), SceneObject::canvasRect(), false});
+    const auto& top = scene.root().children();
+    stack.push_back({&scene.root(), top.data(), top.data() + top.size(), SceneObject::canvasRect(), false});
     while (!stack.empty()) {
         Level& level = stack.back();
-        if (level.left == 0) {
+        if (level.next == level.first) {
             // Every child lies above its parent: the parent comes after them.
-            const Level done = level;
+            const SceneObject& done = *level.object;
+            const Rect rect = level.rect;
+            const bool isRect = level.isRect;
             stack.pop_back();
-            if (done.isRect && visit(*done.object, done.rect)) return;
+            if (isRect && visit(done, rect)) return;
             continue;
         }
-        const SceneObject& o = *level.object->children()[--level.left];
+        const SceneObject& o = **--level.next;
         if (!o.shownSelf()) continue;
         const Transform& t = o.transform();
-        const Rect rect = t.isRect ? t.placeIn(level.rect) : level.rect;
-        if (!o.children().empty())
-            stack.push_back({&o, o.children().size(), rect, t.isRect});
-        else if (t.isRect && visit(o, rect))
+        const auto& children = o.children();
+        if (!children.empty()) {
+            const Rect rect = t.isRect ? t.placeIn(level.rect) : level.rect;
+            stack.push_back({&o, children.data(), children.data() + children.size(), rect, t.isRect});
+        } else if (t.isRect && visit(o, t.placeIn(level.rect))) {
             return;
+        }
     }
 }
 
