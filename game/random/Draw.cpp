@@ -14,8 +14,7 @@ Draw engineDraw() {
 
 Draw ownGenerator() {
     // Shared so that copies of the draw go on with the same sequence instead of repeating it.
-    auto generator = std::make_shared<engine::RandomGenerator>();
-    return [generator = std::move(generator)](int a, int b) { return generator->range(a, b); };
+    return Draw(std::make_shared<engine::RandomGenerator>());
 }
 
 DrawMaker ownGenerators() {

@@ -1,15 +1,38 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/Random.h"
 
 namespace game {
 
 /// Where a minigame's random integers come from: one integer in [a, b), the upper bound
 /// excluded (a when the range is empty). Each component holds its draws as a value, so a test
 /// can hand in fixed ones; in the game they all derive from the process seed.
-using Draw = std::function<int(int a, int b)>;
+///
+/// A draw on a generator of its own holds the generator itself rather than a function around
+/// it: a simulated run makes hundreds of them, one for each actor of each casting, and each draw
+/// then costs a call to the generator and nothing more.
+class Draw {
+public:
+    using Function = std::function<int(int a, int b)>;
+
+    /// Any function of the range (tests hand in fixed draws this way).
+    template <class F>
+        requires(std::is_invocable_r_v<int, F&, int, int> && !std::is_same_v<std::remove_cvref_t<F>, Draw>)
+    Draw(F function) : function_(std::move(function)) {}
+    /// The draws of GENERATOR; copies of the draw go on with the same sequence.
+    explicit Draw(std::shared_ptr<engine::RandomGenerator> generator) : generator_(std::move(generator)) {}
+
+    int operator()(int a, int b) const { return generator_ ? generator_->range(a, b) : function_(a, b); }
+
+private:
+    std::shared_ptr<engine::RandomGenerator> generator_;
+    Function function_;
+};
 
 /// Makes a fresh draw each time it is called, for the steps that need a generator of their own.
 /// A step that owes a generator its turn in the sequence but never draws from it skips it: as
