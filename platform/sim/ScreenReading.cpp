@@ -66,7 +66,7 @@ std::vector<CastCard> castCards(const GameTable& table) {
         const auto& actor = screen->castOptions[slot];
         if (!actor) continue;
         CastCard card;
-        card.button = table.boundButton("ButtonsSelect", int(slot));
+        card.slot = int(slot);
         card.quality = actor->quality;
         card.fits = actor->actorType == screen->genreType;
         cards.push_back(card);
@@ -74,12 +74,16 @@ std::vector<CastCard> castCards(const GameTable& table) {
     return cards;
 }
 
+engine::Button* cardButton(const GameTable& table, const CastCard& card) {
+    return table.boundButton("ButtonsSelect", card.slot);
+}
+
 std::vector<ShownOption> shownOptions(const GameTable& table) {
     std::vector<ShownOption> shown;
     const game::ShowOptions* draw = table.phases() ? table.phases()->shop : nullptr;
     if (!draw) return shown;
     for (engine::Button* selector : draw->selectors) {
-        if (!selector || !table.canPress(selector)) continue;
+        if (!selector || !selector->interactable || !selector->object().visible()) continue;
         const engine::Image* image = pictureOf(selector);
         if (!image) continue;
         ShownOption option;
@@ -101,10 +105,12 @@ std::vector<Bill> bills(const GameTable& table) {
     std::vector<Bill> both;
     const game::PhaseChange* p = table.phases();
     if (!p) return both;
-    both.push_back({table.boundButton("PayUp", 0), figureOn(p->EarntActor)});
-    both.push_back({table.boundButton("PayUp", 1), figureOn(p->EarntProduction)});
+    both.push_back({0, figureOn(p->EarntActor)});
+    both.push_back({1, figureOn(p->EarntProduction)});
     return both;
 }
+
+engine::Button* payButton(const GameTable& table, const Bill& bill) { return table.boundButton("PayUp", bill.which); }
 
 int money(const GameTable& table) { return table.stats() ? table.stats()->money : 0; }
 

@@ -70,20 +70,30 @@ std::size_t ScriptedStrategy::castPick(const std::vector<CastCard>& cards, engin
 bool ScriptedStrategy::cast(GameTable& table, engine::RandomGenerator& random) {
     const std::vector<CastCard> cards = castCards(table);
     if (cards.empty()) return false;
-    return pressIf(table, cards[castPick(cards, random)].button);
+    return pressIf(table, cardButton(table, cards[castPick(cards, random)]));
 }
 
 bool ScriptedStrategy::produce(GameTable& table) {
-    const ShownOption* first = nullptr;
-    int firstRank = 0;
-    const std::vector<ShownOption> shown = shownOptions(table);
-    for (const ShownOption& option : shown) {
-        const int rank = deletionRank(option.kind);
-        if (rank == kKeeps) continue;
-        if (!first || rank < firstRank) {
-            first = &option;
-            firstRank = rank;
+    std::vector<ShownOption> shown = shownOptions(table);
+    auto firstToDelete = [this](const std::vector<ShownOption>& options) {
+        const ShownOption* first = nullptr;
+        int firstRank = 0;
+        for (const ShownOption& option : options) {
+            const int rank = deletionRank(option.kind);
+            if (rank == kKeeps) continue;
+            if (!first || rank < firstRank) {
+                first = &option;
+                firstRank = rank;
+            }
         }
+        return first;
+    };
+    // Only the option chosen is hit-tested. When something covers it, the choice is made again
+    // among those within reach, which is the choice made among those within reach from the start.
+    const ShownOption* first = firstToDelete(shown);
+    if (first && !table.canPress(first->button)) {
+        std::erase_if(shown, [&](const ShownOption& option) { return !table.canPress(option.button); });
+        first = firstToDelete(shown);
     }
     // The third deletion accepts by itself; before it, each deletion is the player's choice.
     if (first && deletions(table) < 3) return pressIf(table, first->button);
@@ -94,7 +104,8 @@ bool ScriptedStrategy::pays(int, int) const { return true; }
 
 bool ScriptedStrategy::settle(GameTable& table) {
     for (const Bill& bill : bills(table))
-        if (bill.pay && pays(bill.cost, money(table))) return pressIf(table, bill.pay);
+        if (pays(bill.cost, money(table)))
+            if (engine::Button* pay = payButton(table, bill)) return pressIf(table, pay);
     return pressIf(table, table.boundButton("OnResumeFinish"));
 }
 
