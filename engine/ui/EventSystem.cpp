@@ -28,18 +28,21 @@ template <class Visit> void forEachShownRectTopFirst(const Scene& scene, Visit&&
         bool isRect;
     };
     static thread_local std::vector<Level> stack;
-    stack.clear();
+    // The stack only grows: levels are written in place, so the hot path never calls into the vector.
+    std::size_t depth = 0;
+    auto push = [&](const Level& level) {
+        if (depth == stack.size()) stack.push_back(level);
+        else stack[depth] = level;
+        ++depth;
+    };
     const auto& top = scene.root().children();
-    stack.push_back({&scene.root(), top.data(), top.data() + top.size(), SceneObject::canvasRect(), false});
-    while (!stack.empty()) {
-        Level& level = stack.back();
+    push({&scene.root(), top.data(), top.data() + top.size(), SceneObject::canvasRect(), false});
+    while (depth > 0) {
+        Level& level = stack[depth - 1];
         if (level.next == level.first) {
             // Every child lies above its parent: the parent comes after them.
-            const SceneObject& done = *level.object;
-            const Rect rect = level.rect;
-            const bool isRect = level.isRect;
-            stack.pop_back();
-            if (isRect && visit(done, rect)) return;
+            --depth;
+            if (level.isRect && visit(*level.object, level.rect)) return;
             continue;
         }
         const SceneObject& o = **--level.next;
@@ -48,7 +51,7 @@ template <class Visit> void forEachShownRectTopFirst(const Scene& scene, Visit&&
         const auto& children = o.children();
         if (!children.empty()) {
             const Rect rect = t.isRect ? t.placeIn(level.rect) : level.rect;
-            stack.push_back({&o, children.data(), children.data() + children.size(), rect, t.isRect});
+            push({&o, children.data(), children.data() + children.size(), rect, t.isRect});
         } else if (t.isRect && visit(o, t.placeIn(level.rect))) {
             return;
         }

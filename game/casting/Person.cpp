@@ -13,61 +13,67 @@ constexpr std::int32_t kOpenWords = 2;
 // The value of each quality, 1 to 5: half the quality.
 constexpr std::array<double, 5> kValues{0.5, 1.0, 1.5, 2.0, 2.5};
 
-/// Words by their place in the fixed pools: the draws take words off these lists, never off the
-/// pools, and only the words an actor keeps are copied. Thousands of actors are made in a
-/// simulated run, one hundred and sixty at each casting, so the lists live on the stack.
+/// The four pools one after the other: comedy first and romance last, so that the first words
+/// after an actor's own three are those of comedy.
+struct CombinedPool {
+    static constexpr std::size_t kMostWords = 32;
+    std::array<const std::string*, kMostWords> words{};
+    std::size_t size = 0;
+    /// Where each actor type's pool starts among the words, and how many it has.
+    std::array<std::size_t, 5> first{};
+    std::array<std::size_t, 5> count{};
+    /// Whether no two words are equal, so that a word's place alone says which word it is.
+    bool distinct = true;
+};
+
+const CombinedPool& combinedPool() {
+    static const CombinedPool all = [] {
+        CombinedPool made;
+        for (std::int32_t type : {4, 3, 2, 1}) {
+            const ActorWords& pool = wordPoolOf(type);
+            made.first[size_t(type)] = made.size;
+            made.count[size_t(type)] = pool.size();
+            for (const auto& word : pool) {
+                if (made.size == made.words.size()) throw std::length_error("more qualification words than a list holds");
+                made.words[made.size++] = &word;
+            }
+        }
+        for (size_t i = 0; i < made.size; ++i)
+            for (size_t j = i + 1; j < made.size; ++j)
+                if (*made.words[i] == *made.words[j]) made.distinct = false;
+        return made;
+    }();
+    return all;
+}
+
+/// Words by their place in the combined pool: the draws take places off these lists, never
+/// words off the pools, and only the words an actor keeps are copied. Hundreds of actors are
+/// made in a simulated run, so a list is a few bytes on the stack, set up with no copying.
 class WordList {
 public:
-    void append(const ActorWords& pool) {
-        for (const auto& word : pool) {
-            if (size_ == words_.size()) throw std::length_error("more qualification words than a list holds");
-            words_[size_++] = &word;
-        }
+    /// The places FIRST to FIRST + COUNT.
+    WordList(std::size_t first, std::size_t count) : size_(count) {
+        for (std::size_t i = 0; i < count; ++i) places_[i] = std::uint8_t(first + i);
     }
     bool empty() const { return size_ == 0; }
-    size_t size() const { return size_; }
-    const std::string& operator[](size_t i) const { return *words_[i]; }
 
-    const std::string& pick(const Draw& generator) const { return *words_[indexIn(size_, generator)]; }
+    std::size_t pick(const Draw& generator) const { return places_[indexIn(size_, generator)]; }
 
-    /// Takes off the first word equal to WORD, a word of the pools. When no two words of the
-    /// pools are equal, the same word is the same string, and its address says so at once.
-    void removeFirst(const std::string& word, bool poolWordsDistinct) {
-        for (size_t i = 0; i < size_; ++i)
-            if (words_[i] == &word || (!poolWordsDistinct && *words_[i] == word)) {
-                std::copy(words_.begin() + std::ptrdiff_t(i) + 1, words_.begin() + std::ptrdiff_t(size_),
-                          words_.begin() + std::ptrdiff_t(i));
+    /// Takes off the first word equal to the word at PLACE.
+    void removeFirst(std::size_t place, const CombinedPool& pool) {
+        for (std::size_t i = 0; i < size_; ++i)
+            if (places_[i] == place || (!pool.distinct && *pool.words[places_[i]] == *pool.words[place])) {
+                std::copy(places_.begin() + std::ptrdiff_t(i) + 1, places_.begin() + std::ptrdiff_t(size_),
+                          places_.begin() + std::ptrdiff_t(i));
                 --size_;
                 return;
             }
     }
 
 private:
-    std::array<const std::string*, 32> words_{};
-    size_t size_ = 0;
+    std::array<std::uint8_t, CombinedPool::kMostWords> places_;
+    std::size_t size_;
 };
-
-// The combined pool lists comedy first and romance last, so its first words after an actor's
-// own three are those of comedy.
-const WordList& combinedPool() {
-    static const WordList all = [] {
-        WordList made;
-        for (std::int32_t type : {4, 3, 2, 1}) made.append(wordPoolOf(type));
-        return made;
-    }();
-    return all;
-}
-
-bool poolWordsDistinct() {
-    static const bool distinct = [] {
-        const WordList& all = combinedPool();
-        for (size_t i = 0; i < all.size(); ++i)
-            for (size_t j = i + 1; j < all.size(); ++j)
-                if (all[i] == all[j]) return false;
-        return true;
-    }();
-    return distinct;
-}
 
 } // namespace
 
@@ -92,25 +98,25 @@ std::string Person::CheckGender(std::int32_t index) {
 
 ActorWords Person::QualificationsList(std::int32_t index, const Draw& generator) {
     // Fresh lists every time: one actor's draws never thin out another's pools.
-    WordList own;
-    own.append(wordPoolOf(index));
     ActorWords result;
+    const CombinedPool& pool = combinedPool();
+    if (index < 0 || std::size_t(index) >= pool.count.size()) return result;
+    WordList own(pool.first[size_t(index)], pool.count[size_t(index)]);
     if (own.empty()) return result;
-    WordList all = combinedPool();
-    const bool distinct = poolWordsDistinct();
+    WordList all(0, pool.size);
     result.reserve(size_t(kOwnWords + kOpenWords));
 
     for (std::int32_t i = 0; i < kOwnWords; ++i) {
-        const std::string& word = own.pick(generator);
-        result.push_back(word);
-        all.removeFirst(word, distinct);
-        own.removeFirst(word, distinct);
+        const std::size_t place = own.pick(generator);
+        result.push_back(*pool.words[place]);
+        all.removeFirst(place, pool);
+        own.removeFirst(place, pool);
     }
     // The open draws may still pick the two own words left, so an actor can carry four or five.
     for (std::int32_t i = 0; i < kOpenWords; ++i) {
-        const std::string& word = all.pick(generator);
-        result.push_back(word);
-        all.removeFirst(word, distinct);
+        const std::size_t place = all.pick(generator);
+        result.push_back(*pool.words[place]);
+        all.removeFirst(place, pool);
     }
     return result;
 }
