@@ -1,12 +1,24 @@
 #include "engine/scene/Scene.h"
 
+#include <atomic>
+
 #include "engine/Engine.h"
 #include "engine/scene/TreeWalk.h"
 
 namespace engine {
 
+namespace {
+
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> made{0};
+    return ++made;
+}
+
+} // namespace
+
 Scene::Scene(std::string name, int buildIndex, Engine& engine)
-    : name_(std::move(name)), buildIndex_(buildIndex), engine_(engine), root_("", *this, nullptr) {}
+    : name_(std::move(name)), buildIndex_(buildIndex), engine_(engine), root_("", *this, nullptr),
+      serial_(nextSerial()) {}
 
 Scene::~Scene() = default;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -41,6 +42,13 @@ public:
     /// The first component of type T in hierarchy order, hidden objects included.
     template <class T> T* findComponent() const { return root_.getComponentInChildren<T>(true); }
 
+    /// Moves whenever an object is added, shown or hidden, or its transform is written: the
+    /// pointer's hit test keeps what it worked out of the layout until the count moves.
+    std::uint64_t layoutVersion() const { return layoutVersion_; }
+    /// A number no other scene of the process has, so that what is kept of one scene's layout
+    /// is never taken for another's that came to live at the same address.
+    std::uint64_t serial() const { return serial_; }
+
     /// Runs the creation and enable steps of every component on a visible object.
     void activate();
     /// Runs the start step of components that became visible before this frame.
@@ -53,7 +61,11 @@ public:
 private:
     friend class SceneObject;
     void visibilityChanged(SceneObject& object, bool nowVisible);
-    void objectAdded() { nameIndexStale_ = true; }
+    void objectAdded() {
+        nameIndexStale_ = true;
+        layoutChanged();
+    }
+    void layoutChanged() { ++layoutVersion_; }
     /// The objects named NAME in hierarchy order. Components look objects up by name when they
     /// start, a few dozen lookups per load, so the index saves each one a walk of the tree; it
     /// is made again at the first lookup after an object was added (names never change).
@@ -71,6 +83,8 @@ private:
     std::vector<Component*> creationOrder_;
     std::vector<Component*> updaters_; // those of creationOrder_ whose class has an update
     std::size_t waitingToStart_ = 0; // components enabled and not yet started
+    std::uint64_t serial_;
+    std::uint64_t layoutVersion_ = 0;
     mutable std::unordered_map<std::string_view, std::vector<SceneObject*>> byName_;
     mutable bool nameIndexStale_ = true;
     // The lists refresh gathers its objects in, kept from one call to the next since objects

@@ -24,11 +24,19 @@ bool SceneObject::visible() const {
     return true;
 }
 
+Transform& SceneObject::transform() {
+    scene_.layoutChanged();
+    return transform_;
+}
+
 void SceneObject::setShown(bool shown) {
     if (shown_ == shown) return;
     const bool wasVisible = visible();
     shown_ = shown;
-    if (visible() != wasVisible) scene_.visibilityChanged(*this, !wasVisible);
+    // Below a hidden parent nothing on screen changes.
+    if (visible() == wasVisible) return;
+    scene_.layoutChanged();
+    scene_.visibilityChanged(*this, !wasVisible);
 }
 
 Rect SceneObject::canvasRect() { return kCanvas; }

@@ -33,7 +33,9 @@ public:
     /// Shows or hides the object; components below it are enabled or disabled as visibility changes.
     void setShown(bool shown);
 
-    Transform& transform() { return transform_; }
+    /// The transform to write: asking for it tells the scene that its layout may change, so
+    /// code that only reads does so through a const object.
+    Transform& transform();
     const Transform& transform() const { return transform_; }
     /// The object's rectangle on the 1920x1080 canvas (UI objects; others get their parent's).
     Rect screenRect() const;

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/input/InputActionSet.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 using enginetest::Everything;
@@ -71,6 +72,30 @@ TEST_F(Ui, HitTestingFindsTheTopmostGraphicThatCatchesThePointer) {
     EXPECT_EQ(EventSystem::buttonAt(scene, kRight), nullptr);
     EXPECT_EQ(EventSystem::buttonAt(scene, kLeft), &button("Left")); // the panel does not reach that far
     EXPECT_EQ(EventSystem::graphicAt(scene, {5, 5}), nullptr);
+}
+
+// Hit tests keep what they work out of the layout between changes; every kind of change made
+// between two tests, with no frame between them, shows in the second.
+TEST_F(Ui, AHitTestSeesEveryChangeMadeSinceTheLast) {
+    Scene& scene = *engine.activeScene();
+    EXPECT_EQ(EventSystem::buttonAt(scene, kRight), &button("Right"));
+    object("Blockade").setShown(true);
+    EXPECT_EQ(EventSystem::buttonAt(scene, kRight), nullptr); // shown over it
+    object("Blockade").transform().position = {1000, 0};
+    EXPECT_EQ(EventSystem::buttonAt(scene, kRight), &button("Right")); // moved off it
+    object("Left").getComponent<Graphic>()->raycastTarget = false;
+    EXPECT_EQ(EventSystem::buttonAt(scene, kLeft), nullptr); // lets the pointer through now
+    SceneObject& cover = object("Canvas").addChild("Cover");
+    cover.transform().isRect = true;
+    cover.transform().anchorMin = cover.transform().anchorMax = cover.transform().pivot = {0, 0};
+    cover.transform().size = {1920, 1080};
+    cover.addComponent<Image>();
+    EXPECT_EQ(EventSystem::graphicAt(scene, kRight), cover.getComponent<Graphic>()); // added on top
+    object("Canvas").setShown(false);
+    EXPECT_EQ(EventSystem::graphicAt(scene, kRight), nullptr); // everything hidden
+    // Another scene never answers with this one's objects.
+    engine.setScene(SceneLoader::fromText("ui.json", kScene, "Ui", 0, engine));
+    EXPECT_EQ(EventSystem::buttonAt(*engine.activeScene(), kRight), &button("Right"));
 }
 
 TEST_F(Ui, AClickRunsTheSceneHandlersThenTheRunTimeOnesInOrder) {

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -10,15 +12,22 @@ namespace {
 
 bool isLive(const Button* b) { return b && b->object().visible(); }
 
-/// Visits every shown object with a rectangle, with its rectangle on the canvas, topmost first:
-/// the reverse of draw order (hierarchy order, where later siblings and children lie on top), so
-/// a hit test can stop at the first object that catches the pointer instead of walking the whole
-/// scene to find the last. VISIT returns true to stop the walk. Each rectangle is placed in its
-/// parent's as the walk goes down, the same sums screenRect does from the root for each object,
-/// so every object costs one placement. The pointer is tested against the scene at every event,
-/// so the walk keeps its stack from one call to the next instead of allocating it anew; nothing
-/// it calls walks again.
-template <class Visit> void forEachShownRectTopFirst(const Scene& scene, Visit&& visit) {
+struct ShownRect {
+    const SceneObject* object;
+    Rect rect;
+};
+
+/// Every shown object with a rectangle, with its rectangle on the canvas, topmost first: the
+/// reverse of draw order (hierarchy order, where later siblings and children lie on top), so a
+/// hit test can stop at the first object that catches the pointer. Each rectangle is placed in
+/// its parent's as the walk goes down, the same sums screenRect does from the root for each
+/// object, so every object costs one placement.
+///
+/// The list is kept until the scene's layout changes (an object added, shown, hidden or its
+/// transform written): the pointer is tested at every event, and the simulator asks many times
+/// between two frames, while the layout changes far less often. What catches the pointer on an
+/// object (its graphics and their raycastTarget) is read at each test, not kept.
+const std::vector<ShownRect>& shownRectsTopFirst(const Scene& scene) {
     using Child = std::unique_ptr<SceneObject>;
     struct Level {
         const SceneObject* object;
@@ -27,22 +36,26 @@ template <class Visit> void forEachShownRectTopFirst(const Scene& scene, Visit&&
         Rect rect;
         bool isRect;
     };
-    static thread_local std::vector<Level> stack;
-    // The stack only grows: levels are written in place, so the hot path never calls into the vector.
-    std::size_t depth = 0;
-    auto push = [&](const Level& level) {
-        if (depth == stack.size()) stack.push_back(level);
-        else stack[depth] = level;
-        ++depth;
-    };
+    static thread_local struct {
+        std::uint64_t serial = 0; // no scene has serial 0
+        std::uint64_t version = 0;
+        std::vector<ShownRect> rects;
+        std::vector<Level> stack;
+    } kept;
+    if (kept.serial == scene.serial() && kept.version == scene.layoutVersion()) return kept.rects;
+
+    std::vector<ShownRect>& rects = kept.rects;
+    std::vector<Level>& stack = kept.stack;
+    rects.clear();
+    stack.clear();
     const auto& top = scene.root().children();
-    push({&scene.root(), top.data(), top.data() + top.size(), SceneObject::canvasRect(), false});
-    while (depth > 0) {
-        Level& level = stack[depth - 1];
+    stack.push_back({&scene.root(), top.data(), top.data() + top.size(), SceneObject::canvasRect(), false});
+    while (!stack.empty()) {
+        Level& level = stack.back();
         if (level.next == level.first) {
             // Every child lies above its parent: the parent comes after them.
-            --depth;
-            if (level.isRect && visit(*level.object, level.rect)) return;
+            if (level.isRect) rects.push_back({level.object, level.rect});
+            stack.pop_back();
             continue;
         }
         const SceneObject& o = **--level.next;
@@ -51,11 +64,14 @@ template <class Visit> void forEachShownRectTopFirst(const Scene& scene, Visit&&
         const auto& children = o.children();
         if (!children.empty()) {
             const Rect rect = t.isRect ? t.placeIn(level.rect) : level.rect;
-            push({&o, children.data(), children.data() + children.size(), rect, t.isRect});
-        } else if (t.isRect && visit(o, t.placeIn(level.rect))) {
-            return;
+            stack.push_back({&o, children.data(), children.data() + children.size(), rect, t.isRect});
+        } else if (t.isRect) {
+            rects.push_back({&o, t.placeIn(level.rect)});
         }
     }
+    kept.serial = scene.serial();
+    kept.version = scene.layoutVersion();
+    return rects;
 }
 
 /// The graphic of O that catches the pointer, if any (the last one, as the walk would find).
@@ -77,44 +93,10 @@ Button* buttonOf(const Scene& scene, Graphic* graphic) {
 } // namespace
 
 Graphic* EventSystem::graphicAt(const Scene& scene, Vec2 point) {
-    Graphic* top = nullptr;
-    forEachShownRectTopFirst(scene, [&](const SceneObject& o, const Rect& rect) {
-        if (!rect.contains(point)) return false;
-        top = catcherOn(o);
-        return top != nullptr;
-    });
-    return top;
-}
-
-std::vector<Graphic*> EventSystem::graphicsAt(const Scene& scene, const std::vector<Vec2>& points) {
-    std::vector<Graphic*> top(points.size(), nullptr);
-    std::vector<bool> found(points.size(), false);
-    std::size_t left = points.size();
-    if (left == 0) return top;
-    forEachShownRectTopFirst(scene, [&](const SceneObject& o, const Rect& rect) {
-        Graphic* catcher = nullptr;
-        bool looked = false;
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            if (found[k] || !rect.contains(points[k])) continue;
-            if (!looked) {
-                catcher = catcherOn(o);
-                looked = true;
-            }
-            if (!catcher) break;
-            top[k] = catcher;
-            found[k] = true;
-            --left;
-        }
-        return left == 0;
-    });
-    return top;
-}
-
-std::vector<Button*> EventSystem::buttonsAt(const Scene& scene, const std::vector<Vec2>& points) {
-    std::vector<Button*> buttons;
-    buttons.reserve(points.size());
-    for (Graphic* hit : graphicsAt(scene, points)) buttons.push_back(buttonOf(scene, hit));
-    return buttons;
+    for (const ShownRect& shown : shownRectsTopFirst(scene))
+        if (shown.rect.contains(point))
+            if (Graphic* catcher = catcherOn(*shown.object)) return catcher;
+    return nullptr;
 }
 
 Button* EventSystem::buttonAt(const Scene& scene, Vec2 point) { return buttonOf(scene, graphicAt(scene, point)); }

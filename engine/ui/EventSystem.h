@@ -26,10 +26,6 @@ public:
     static Graphic* graphicAt(const Scene& scene, Vec2 point);
     /// The button that a press at that point would reach, or null.
     static Button* buttonAt(const Scene& scene, Vec2 point);
-    /// graphicAt and buttonAt for many points in one walk of the scene (a simulated player
-    /// asking which buttons are within reach).
-    static std::vector<Graphic*> graphicsAt(const Scene& scene, const std::vector<Vec2>& points);
-    static std::vector<Button*> buttonsAt(const Scene& scene, const std::vector<Vec2>& points);
 
     /// The state a button is drawn in now.
     Button::State stateOf(const Button& button) const;
