@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -12,7 +14,7 @@ NOVELA_REGISTER_RECORD(AnimatorState)
 NOVELA_REGISTER(Animator)
 
 void Animator::awake() {
-    if (!basePosition_) basePosition_ = object().transform().position;
+    if (!basePosition_) basePosition_ = std::as_const(object()).transform().position;
     if (!defaultState.empty() && currentState.empty()) play(defaultState);
 }
 
@@ -33,20 +35,20 @@ void Animator::play(std::string name) {
 }
 
 void Animator::apply(const AnimatorState& s) {
-    if (!basePosition_) basePosition_ = object().transform().position;
+    if (!basePosition_) basePosition_ = std::as_const(object()).transform().position;
     if (auto* image = object().getComponent<Image>()) {
         if (s.sprite) image->sprite = s.sprite;
         if (s.color) image->color = *s.color;
     } else if (auto* label = object().getComponent<Text>(); label && s.color) {
         label->color = *s.color;
     }
-    if (s.offset) object().transform().position = *basePosition_ + *s.offset;
+    if (s.offset) object().setPosition(*basePosition_ + *s.offset);
     for (auto* o : s.hide)
         if (o) o->setShown(false);
     for (auto* o : s.show)
         if (o) o->setShown(true);
     for (auto& m : s.moves)
-        if (m.target) m.target->transform().position = m.position;
+        if (m.target) m.target->setPosition(m.position);
 }
 
 } // namespace engine

@@ -37,6 +37,12 @@ public:
     /// code that only reads does so through a const object.
     Transform& transform();
     const Transform& transform() const { return transform_; }
+    /// Moves the object's position (the pivot's offset, for a UI object). A move to where it is
+    /// already changes nothing, the scene's layout included: animators and placers set the same
+    /// position frame after frame.
+    void setPosition(Vec2 position) {
+        if (transform_.position != position) transform().position = position;
+    }
     /// The object's rectangle on the 1920x1080 canvas (UI objects; others get their parent's).
     Rect screenRect() const;
     /// The canvas itself, the rectangle the scene's top objects are placed in.

@@ -1,5 +1,7 @@
 #include "game/dialogue/DialoguePlacement.h"
 
+#include <utility>
+
 #include "engine/scene/SceneObject.h"
 
 namespace game {
@@ -8,7 +10,7 @@ NOVELA_REGISTER_RECORD(DialoguePlace)
 NOVELA_REGISTER(DialoguePlacement)
 
 void DialoguePlacement::awake() {
-    if (dialoguePanel) scenePosition_ = dialoguePanel->transform().position;
+    if (dialoguePanel) scenePosition_ = std::as_const(*dialoguePanel).transform().position;
 }
 
 void DialoguePlacement::place() {
@@ -20,7 +22,7 @@ void DialoguePlacement::place() {
             break;
         }
     }
-    dialoguePanel->transform().position = wanted;
+    dialoguePanel->setPosition(wanted);
 }
 
 } // namespace game
