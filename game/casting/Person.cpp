@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 namespace game {
@@ -46,32 +48,38 @@ const CombinedPool& combinedPool() {
     return all;
 }
 
-/// Words by their place in the combined pool: the draws take places off these lists, never
-/// words off the pools, and only the words an actor keeps are copied. Hundreds of actors are
-/// made in a simulated run, so a list is a few bytes on the stack, set up with no copying.
+/// Words by their place in the combined pool, as the bits of a mask: the draws take places off
+/// these lists, never words off the pools, and only the words an actor keeps are copied. The
+/// places stay in pool order, so the k-th place left is the k-th bit set.
 class WordList {
 public:
+    static_assert(CombinedPool::kMostWords <= 32);
     /// The places FIRST to FIRST + COUNT.
-    WordList(std::size_t first, std::size_t count) : size_(count) {
-        for (std::size_t i = 0; i < count; ++i) places_[i] = std::uint8_t(first + i);
-    }
+    WordList(std::size_t first, std::size_t count)
+        : places_(count == 0 ? 0u : ((count == 32 ? ~0u : (1u << count) - 1u) << first)),
+          size_(count) {}
     bool empty() const { return size_ == 0; }
 
-    std::size_t pick(const Draw& generator) const { return places_[indexIn(size_, generator)]; }
+    std::size_t pick(const Draw& generator) const {
+        std::uint32_t left = places_;
+        for (std::size_t k = indexIn(size_, generator); k > 0; --k) left &= left - 1; // drop the lowest
+        return std::size_t(std::countr_zero(left));
+    }
 
     /// Takes off the first word equal to the word at PLACE.
     void removeFirst(std::size_t place, const CombinedPool& pool) {
-        for (std::size_t i = 0; i < size_; ++i)
-            if (places_[i] == place || (!pool.distinct && *pool.words[places_[i]] == *pool.words[place])) {
-                std::copy(places_.begin() + std::ptrdiff_t(i) + 1, places_.begin() + std::ptrdiff_t(size_),
-                          places_.begin() + std::ptrdiff_t(i));
+        for (std::uint32_t left = places_; left != 0; left &= left - 1) {
+            const auto at = std::size_t(std::countr_zero(left));
+            if (at == place || (!pool.distinct && *pool.words[at] == *pool.words[place])) {
+                places_ &= ~(1u << at);
                 --size_;
                 return;
             }
+        }
     }
 
 private:
-    std::array<std::uint8_t, CombinedPool::kMostWords> places_;
+    std::uint32_t places_;
     std::size_t size_;
 };
 
