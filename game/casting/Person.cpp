@@ -68,9 +68,17 @@ public:
 
     /// Takes off the first word equal to the word at PLACE.
     void removeFirst(std::size_t place, const CombinedPool& pool) {
+        if (pool.distinct) {
+            // The word at PLACE is only there.
+            if (places_ & (1u << place)) {
+                places_ &= ~(1u << place);
+                --size_;
+            }
+            return;
+        }
         for (std::uint32_t left = places_; left != 0; left &= left - 1) {
             const auto at = std::size_t(std::countr_zero(left));
-            if (at == place || (!pool.distinct && *pool.words[at] == *pool.words[place])) {
+            if (*pool.words[at] == *pool.words[place]) {
                 places_ &= ~(1u << at);
                 --size_;
                 return;
