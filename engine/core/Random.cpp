@@ -12,8 +12,6 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
 struct ProcessRandom {
     std::uint64_t seed;
     std::uint64_t generatorsMade = 0;
@@ -34,26 +32,6 @@ RandomGenerator::RandomGenerator() : RandomGenerator(Random::nextGeneratorSeed()
 RandomGenerator::RandomGenerator(std::uint64_t seed) {
     for (auto& word : s_) word = splitmix(seed);
 }
-
-std::uint64_t RandomGenerator::next() {
-    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 45);
-    return result;
-}
-
-int RandomGenerator::range(int a, int b) {
-    if (b <= a) return a;
-    const std::uint64_t span = std::uint64_t(std::int64_t(b) - std::int64_t(a));
-    return int(std::int64_t(a) + std::int64_t(next() % span));
-}
-
-double RandomGenerator::unit() { return double(next() >> 11) * 0x1.0p-53; }
 
 void Random::seed(std::uint64_t seed) { state() = ProcessRandom(seed); }
 

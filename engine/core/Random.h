@@ -14,13 +14,29 @@ public:
     explicit RandomGenerator(std::uint64_t seed);
 
     /// An integer in [a, b); a when the range is empty.
-    int range(int a, int b);
+    int range(int a, int b) {
+        if (b <= a) return a;
+        const std::uint64_t span = std::uint64_t(std::int64_t(b) - std::int64_t(a));
+        return int(std::int64_t(a) + std::int64_t(next() % span));
+    }
     /// A number in [0, 1).
-    double unit();
-    /// The next raw 64-bit value.
-    std::uint64_t next();
+    double unit() { return double(next() >> 11) * 0x1.0p-53; }
+    /// The next raw 64-bit value. Defined here, since every draw of every minigame
+    /// comes through it.
+    std::uint64_t next() {
+        const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 45);
+        return result;
+    }
 
 private:
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     std::uint64_t s_[4];
 };
 
