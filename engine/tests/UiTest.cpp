@@ -6,6 +6,7 @@
 #include "engine/input/InputActionSet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ShownFigure.h"
 
 using namespace engine;
 using enginetest::Everything;
@@ -96,6 +97,19 @@ TEST_F(Ui, AHitTestSeesEveryChangeMadeSinceTheLast) {
     // Another scene never answers with this one's objects.
     engine.setScene(SceneLoader::fromText("ui.json", kScene, "Ui", 0, engine));
     EXPECT_EQ(EventSystem::buttonAt(*engine.activeScene(), kRight), &button("Right"));
+}
+
+TEST(ShownFigure, KeepsALabelShowingTheFigureThroughChangesAndOverwrites) {
+    Text label;
+    ShownFigure day("Day: ");
+    day.show(&label, 3);
+    EXPECT_EQ(label.text, "Day: 3");
+    label.text = "written over";
+    day.show(&label, 3); // the same figure puts the label right again
+    EXPECT_EQ(label.text, "Day: 3");
+    day.show(&label, -1);
+    EXPECT_EQ(label.text, "Day: -1");
+    day.show(nullptr, 4); // a missing label is skipped
 }
 
 TEST_F(Ui, AClickRunsTheSceneHandlersThenTheRunTimeOnesInOrder) {

@@ -83,10 +83,10 @@ void PhaseChange::start() {
 
 void PhaseChange::update() {
     if (!playerVariables) return;
-    setTextIfThere(ratings, engine::numberText(playerVariables->rating));
-    setTextIfThere(reputation, engine::numberText(playerVariables->reputation));
-    setTextIfThere(money, engine::numberText(playerVariables->money));
-    setTextIfThere(cycle, "Day: " + engine::numberText(playerVariables->cycle));
+    ratingShown_.show(ratings, playerVariables->rating);
+    reputationShown_.show(reputation, playerVariables->reputation);
+    moneyShown_.show(money, playerVariables->money);
+    cycleShown_.show(cycle, playerVariables->cycle);
 }
 
 engine::Routine PhaseChange::Wait5Tutorial() {

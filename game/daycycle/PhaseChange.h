@@ -4,6 +4,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/Describe.h"
+#include "engine/ui/ShownFigure.h"
 #include "engine/ui/Text.h"
 #include "game/casting/CastingController.h"
 #include "game/casting/UICastingMinigame.h"
@@ -114,6 +115,9 @@ public:
     static void describe(engine::Describe<PhaseChange>& d);
 
 private:
+    // The status bar's four figures, brought up to date at every frame.
+    engine::ShownFigure ratingShown_, reputationShown_, moneyShown_, cycleShown_{"Day: "};
+
     engine::Routine Wait5Tutorial();
     engine::Routine Wait5();
     void play(const Story& story) const;
