@@ -14,8 +14,7 @@ void LineLookAhead::begin(PlayState& live, StoryMemory& memory) {
     kept_ = live;
     memory.beginJournal();
     active_ = true;
-    live.output.text(lineText_);
-    lineTags_ = live.output.tagCount();
+    lineTextKnown_ = false; // worked out of the kept copy only if a change needs it
     live.output.mark();
     checkedVersion_ = live.output.version();
     checkedChange_ = Change::None;
@@ -29,7 +28,6 @@ void LineLookAhead::restore(PlayState& live, StoryMemory& memory) {
     live.registers = kept_.registers;
     memory.rollback();
     active_ = false;
-    lineRestored_ = true;
     checkedVersion_ = kNotChecked;
 }
 
@@ -48,6 +46,11 @@ LineLookAhead::Change LineLookAhead::change(const OutputStream& output) {
         checkedVersion_ = output.version();
         checkedChange_ = tail.visibleText || tail.tags > 0 ? Change::Extended : Change::None;
         return checkedChange_;
+    }
+    if (!lineTextKnown_) {
+        kept_.output.text(lineText_);
+        lineTags_ = kept_.output.tagCount();
+        lineTextKnown_ = true;
     }
     output.text(scratch_);
     const std::size_t tags = output.tagCount();

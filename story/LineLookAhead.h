@@ -34,19 +34,15 @@ public:
     /// What output has gained since begin(); answered from what changed, not the whole line.
     Change change(const OutputStream& output);
 
-    /// A new line starts: a line restored before it is no longer the one to give.
-    void startLine() { lineRestored_ = false; }
-    /// True when the line ended by restore(); its text is the one worked out at begin().
-    bool lineRestored() const { return lineRestored_; }
-    /// Hands over that text (leaving text's old buffer in its place).
-    void takeLineText(std::string& text) { text.swap(lineText_); }
 
 private:
     PlayState kept_;
     bool active_ = false;
-    bool lineRestored_ = false;
-    std::string lineText_;     ///< the line's text at begin()
-    std::size_t lineTags_ = 0; ///< its tags at begin()
+    // The line's text and tags at begin(), worked out of the kept copy when a change that
+    // touched the line so far needs them, which is seldom.
+    bool lineTextKnown_ = false;
+    std::string lineText_;
+    std::size_t lineTags_ = 0;
     std::uint64_t checkedVersion_ = 0;
     Change checkedChange_ = Change::None;
     std::string scratch_;

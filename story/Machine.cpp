@@ -67,9 +67,7 @@ const std::string& Machine::continueLine() {
         broken_ = true;
         throw;
     }
-    // A line that ended by going back to the end of its look-ahead has its text worked out already.
-    if (lookAhead_.lineRestored()) lookAhead_.takeLineText(lineText_);
-    else state_.output.text(lineText_);
+    state_.output.text(lineText_);
     state_.output.tags(lineTags_);
     return lineText_;
 }
@@ -113,7 +111,6 @@ std::int64_t Machine::seed() const {
 
 void Machine::continueInternal() {
     state_.registers.didSafeExit = false;
-    lookAhead_.startLine();
     state_.output.clear();
     steps_ = 0;
 
