@@ -1,7 +1,6 @@
 #include "game/random/Draw.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "engine/core/Random.h"
@@ -13,8 +12,7 @@ Draw engineDraw() {
 }
 
 Draw ownGenerator() {
-    // Shared so that copies of the draw go on with the same sequence instead of repeating it.
-    return Draw(std::make_shared<engine::RandomGenerator>());
+    return Draw(engine::RandomGenerator());
 }
 
 DrawMaker ownGenerators() {

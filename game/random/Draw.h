@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -13,9 +13,10 @@ namespace game {
 /// excluded (a when the range is empty). Each component holds its draws as a value, so a test
 /// can hand in fixed ones; in the game they all derive from the process seed.
 ///
-/// A draw on a generator of its own holds the generator itself rather than a function around
-/// it: a simulated run makes hundreds of them, one for each actor of each casting, and each draw
-/// then costs a call to the generator and nothing more.
+/// A draw on a generator of its own holds the generator itself, not a function around it nor a
+/// pointer to it: a simulated run makes hundreds of them, one for each actor of each casting, and
+/// each then costs no allocation and a draw no more than the generator's step. A draw is moved,
+/// never copied, so there is one sequence for each.
 class Draw {
 public:
     using Function = std::function<int(int a, int b)>;
@@ -24,13 +25,20 @@ public:
     template <class F>
         requires(std::is_invocable_r_v<int, F&, int, int> && !std::is_same_v<std::remove_cvref_t<F>, Draw>)
     Draw(F function) : function_(std::move(function)) {}
-    /// The draws of GENERATOR; copies of the draw go on with the same sequence.
-    explicit Draw(std::shared_ptr<engine::RandomGenerator> generator) : generator_(std::move(generator)) {}
+    /// The draws of GENERATOR.
+    explicit Draw(const engine::RandomGenerator& generator) : generator_(generator) {}
 
+    Draw(const Draw&) = delete;
+    Draw& operator=(const Draw&) = delete;
+    Draw(Draw&&) = default;
+    Draw& operator=(Draw&&) = default;
+
+    /// Drawing moves the generator on, which is not a change of which draw this is; callers hold
+    /// their draws as const.
     int operator()(int a, int b) const { return generator_ ? generator_->range(a, b) : function_(a, b); }
 
 private:
-    std::shared_ptr<engine::RandomGenerator> generator_;
+    mutable std::optional<engine::RandomGenerator> generator_;
     Function function_;
 };
 
