@@ -1,5 +1,8 @@
 #include "game/dialogue/dialogue_manager.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/Random.h"
 
 #include "engine/Engine.h"
@@ -18,19 +21,32 @@ constexpr size_t kChoiceKeys = 9;
 
 using engine::setShownIfThere;
 
-std::string trimmed(const std::string& s) {
+std::string_view trimmed(std::string_view s) {
     const size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
+    if (b == std::string_view::npos) return {};
     const size_t e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
 }
 
-std::vector<std::string> splitAtColons(const std::string& tag) {
-    std::vector<std::string> parts{""};
-    for (char c : tag) {
-        if (c == ':') parts.emplace_back();
-        else parts.back() += c;
+/// A tag cut at its colons: how many parts it has, and the first two, trimmed. Every line of a
+/// story has a few tags, so the parts are views into the tag rather than strings of their own.
+struct TagParts {
+    std::size_t count = 1;
+    std::string_view key;
+    std::string_view value;
+};
+
+TagParts splitAtColons(std::string_view tag) {
+    TagParts parts;
+    const std::size_t first = tag.find(':');
+    if (first == std::string_view::npos) {
+        parts.key = trimmed(tag);
+        return parts;
     }
+    const std::string_view rest = tag.substr(first + 1);
+    parts.count = 2 + std::size_t(std::count(rest.begin(), rest.end(), ':'));
+    parts.key = trimmed(tag.substr(0, first));
+    parts.value = trimmed(rest.substr(0, rest.find(':')));
     return parts;
 }
 
@@ -150,18 +166,18 @@ void dialogue_manager::DisplayChoices() {
 
 void dialogue_manager::HandleTags(const std::vector<std::string>& currentTags) {
     for (const std::string& tag : currentTags) {
-        const auto parts = splitAtColons(tag);
-        if (parts.size() != 2) engine::Log::info("Favor de verificar las etiquetas");
-        if (parts.size() < 2) continue;
-        const std::string key = trimmed(parts[0]);
-        const std::string value = trimmed(parts[1]);
+        const TagParts parts = splitAtColons(tag);
+        if (parts.count != 2) engine::Log::info("Favor de verificar las etiquetas");
+        if (parts.count < 2) continue;
+        const std::string_view key = parts.key;
+        const std::string_view value = parts.value;
         if (key == LOCUTOR) {
             if (displayNameText) displayNameText->text = value;
         } else if (key == LAYOUT) {
             engine::Log::info(value);
-            if (layoutAnimator) layoutAnimator->play(value);
+            if (layoutAnimator) layoutAnimator->play(std::string(value));
         } else if (key == PORTRAIT) {
-            if (portraitAnimator) portraitAnimator->play(value);
+            if (portraitAnimator) portraitAnimator->play(std::string(value));
         } else {
             engine::Log::info("Tag came in but could not handle. please verify");
         }
