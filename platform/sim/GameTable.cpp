@@ -58,7 +58,7 @@ void GameTable::begin(std::uint64_t seed) {
         }
     });
     reachFrame_ = -1;
-    endedLine_.reset();
+    lineEnded_ = false;
     frames_ = 0;
     errors_ = 0;
     frame();
@@ -152,15 +152,15 @@ void GameTable::press(engine::Button& button) {
     frame();
 }
 
-std::string GameTable::storyLine() const {
-    return dialogue_ && dialogue_->dialogueText ? dialogue_->dialogueText->text : std::string();
+std::string_view GameTable::storyLine() const {
+    return dialogue_ && dialogue_->dialogueText ? std::string_view(dialogue_->dialogueText->text) : std::string_view();
 }
 
 bool GameTable::storyWaitsToGoOn() const {
     if (!dialogue_ || !dialogue_->dialogueIsPlaying || dialogue_->onChoices) return false;
     // Reading on that leaves the line as it was has reached the story's end: the panel closes
     // by itself a moment later, and a player waits for that rather than pressing on.
-    if (endedLine_ && *endedLine_ == storyLine() && somethingWaits()) return false;
+    if (lineEnded_ && endedLine_ == storyLine() && somethingWaits()) return false;
     return true;
 }
 
@@ -176,12 +176,12 @@ std::vector<engine::Button*> GameTable::storyChoices() const {
 
 void GameTable::readOn() {
     using Kind = engine::InputEvent::Kind;
-    const std::string before = storyLine();
+    lineBefore_.assign(storyLine());
     engine_.input().queue({Kind::KeyDown, {}, "space"});
     engine_.input().queue({Kind::KeyUp, {}, "space"});
     frame();
-    endedLine_.reset();
-    if (dialogue_ && dialogue_->dialogueIsPlaying && storyLine() == before) endedLine_ = before;
+    lineEnded_ = dialogue_ && dialogue_->dialogueIsPlaying && storyLine() == lineBefore_;
+    if (lineEnded_) endedLine_ = lineBefore_;
 }
 
 bool GameTable::wait() {

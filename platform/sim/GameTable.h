@@ -94,7 +94,8 @@ public:
 
 private:
     void frame();
-    std::string storyLine() const;
+    /// The line the dialogue panel shows (a view of its label, until the label changes).
+    std::string_view storyLine() const;
     bool leavesTheRun(const engine::Button& button) const;
 
     engine::Engine engine_;
@@ -107,7 +108,11 @@ private:
     game::PlayerVariables* stats_ = nullptr;
     game::PhaseChange* phases_ = nullptr;
     game::dialogue_manager* dialogue_ = nullptr;
-    std::optional<std::string> endedLine_; // the line that reading on could not move past
+    // The line that reading on could not move past, when it could not; the line before a
+    // reading on. Both keep their room from one line to the next.
+    bool lineEnded_ = false;
+    std::string endedLine_;
+    std::string lineBefore_;
     int frames_ = 0;
     int errors_ = 0;
     int logSink_ = 0;
