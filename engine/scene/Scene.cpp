@@ -109,7 +109,8 @@ void Scene::componentAdded(Component& component) {
 // components may show or hide objects themselves, so each one is checked when its turn comes.
 void Scene::refresh(SceneObject& top) {
     if (refreshDepth_ == refreshLists_.size()) refreshLists_.emplace_back();
-    std::vector<SceneObject*>& objects = refreshLists_[refreshDepth_];
+    RefreshRoom& room = refreshLists_[refreshDepth_];
+    std::vector<SceneObject*>& objects = room.objects;
     struct Nesting {
         std::size_t& depth;
         explicit Nesting(std::size_t& d) : depth(d) { ++depth; }
@@ -119,7 +120,7 @@ void Scene::refresh(SceneObject& top) {
     } nesting(refreshDepth_);
     objects.clear();
     objects.push_back(&top);
-    walkBelow(top, [&](SceneObject& o) { objects.push_back(&o); });
+    walkBelow(top, [&](SceneObject& o) { objects.push_back(&o); }, room.stack);
     for (SceneObject* o : objects) {
         for (size_t i = 0; i < o->components().size(); ++i) {
             Component& c = *o->components()[i];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TreeWalk.h"
 
 namespace engine {
 
@@ -87,11 +88,15 @@ private:
     std::uint64_t layoutVersion_ = 0;
     mutable std::unordered_map<std::string_view, std::vector<SceneObject*>> byName_;
     mutable bool nameIndexStale_ = true;
-    // The lists refresh gathers its objects in, kept from one call to the next since objects
-    // are shown and hidden many times a frame. A step that refresh runs may show or hide
-    // objects in turn, so each depth of nesting has a list of its own (a deque, so that a new
-    // depth never moves the lists of the calls still under way).
-    std::deque<std::vector<SceneObject*>> refreshLists_;
+    // The lists refresh gathers its objects in, and the stacks of the walks that gather them,
+    // kept from one call to the next since objects are shown and hidden many times a frame. A
+    // step that refresh runs may show or hide objects in turn, so each depth of nesting has its
+    // own (a deque, so that a new depth never moves those of the calls still under way).
+    struct RefreshRoom {
+        std::vector<SceneObject*> objects;
+        WalkStack stack;
+    };
+    std::deque<RefreshRoom> refreshLists_;
     std::size_t refreshDepth_ = 0;
 };
 
