@@ -17,9 +17,9 @@ void Input::beginFrame() {
         case InputEvent::Kind::TouchMove: pointer_ = touch_ = e.position; break;
         case InputEvent::Kind::TouchUp: pointer_ = touch_ = e.position; touchHeld_ = false; break;
         case InputEvent::Kind::KeyDown:
-            if (held_.insert(e.key).second) wentDown_.insert(e.key);
+            if (held_.add(e.key)) wentDown_.add(e.key);
             break;
-        case InputEvent::Kind::KeyUp: held_.erase(e.key); break;
+        case InputEvent::Kind::KeyUp: held_.remove(e.key); break;
         }
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
+#include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,9 +23,9 @@ public:
     const std::vector<InputEvent>& frameEvents() const { return frame_; }
 
     /// Whether the key went down in this frame.
-    bool keyDown(const std::string& key) const { return wentDown_.count(key) > 0; }
+    bool keyDown(const std::string& key) const { return wentDown_.has(key); }
     /// Whether the key is held.
-    bool keyHeld(const std::string& key) const { return held_.count(key) > 0; }
+    bool keyHeld(const std::string& key) const { return held_.has(key); }
     /// The value of a named axis from -1 to 1. "Horizontal": left/right arrows and A/D, unless
     /// held at a value by setAxis.
     double axis(const std::string& axis) const;
@@ -40,10 +40,28 @@ public:
     Vec2 touchPosition() const { return touch_; }
 
 private:
+    /// The few keys held or pressed at once, in a list that keeps its room: a keyboard holds a
+    /// handful at a time, and a set would make and free a node at every press.
+    class Keys {
+    public:
+        bool has(const std::string& key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+        /// False when the key was there already.
+        bool add(const std::string& key) {
+            if (has(key)) return false;
+            keys_.push_back(key);
+            return true;
+        }
+        void remove(const std::string& key) { std::erase(keys_, key); }
+        void clear() { keys_.clear(); }
+
+    private:
+        std::vector<std::string> keys_;
+    };
+
     std::vector<InputEvent> pending_;
     std::vector<InputEvent> frame_;
-    std::set<std::string> held_;
-    std::set<std::string> wentDown_;
+    Keys held_;
+    Keys wentDown_;
     std::map<std::string, double> heldAxes_;
     Vec2 pointer_;
     Vec2 touch_;
