@@ -1,9 +1,10 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <vector>
+
+#include "engine/core/Snapshot.h"
 
 namespace engine {
 namespace {
@@ -24,19 +25,9 @@ void write(LogLevel level, std::string_view line) {
                      int(line.size()), line.data());
         return;
     }
-    // A sink may detach itself while it runs, so walk a copy. The game logs hundreds of lines a
-    // simulated run to one or two sinks, so a few are copied to the stack instead of the heap.
-    const auto& all = sinks();
-    constexpr std::size_t kFew = 4;
-    if (all.size() <= kFew) {
-        std::array<Log::Sink, kFew> current;
-        const std::size_t count = all.size();
-        for (std::size_t i = 0; i < count; ++i) current[i] = all[i].sink;
-        for (std::size_t i = 0; i < count; ++i) current[i](level, line);
-        return;
-    }
-    auto current = all;
-    for (auto& entry : current) entry.sink(level, line);
+    // A sink may detach itself while it runs, so walk a copy.
+    const Snapshot<Log::Sink, 4> current(sinks(), [](const SinkEntry& e) { return e.sink; });
+    for (const Log::Sink& sink : current) sink(level, line);
 }
 
 } // namespace

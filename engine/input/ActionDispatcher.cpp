@@ -1,8 +1,8 @@
 #include "engine/input/ActionDispatcher.h"
 
 #include <algorithm>
-#include <array>
 
+#include "engine/core/Snapshot.h"
 #include "engine/input/InputActionSet.h"
 
 namespace engine {
@@ -38,17 +38,7 @@ void ActionDispatcher::dispatch(const std::vector<InputEvent>& events) {
 void ActionDispatcher::dispatch(const InputEvent& e) {
     // Handlers may hide objects whose sets then leave, or show ones whose sets join: each
     // set that was here when the event came hears it if it is still here.
-    // Every event comes here and a scene has a few sets, so a few are copied to the stack.
-    constexpr std::size_t kFew = 8;
-    if (sets_.size() <= kFew) {
-        std::array<InputActionSet*, kFew> due{};
-        const std::size_t count = sets_.size();
-        std::copy(sets_.begin(), sets_.end(), due.begin());
-        for (std::size_t i = 0; i < count; ++i)
-            if (std::find(sets_.begin(), sets_.end(), due[i]) != sets_.end()) due[i]->handle(e);
-        return;
-    }
-    const std::vector<InputActionSet*> due = sets_;
+    const Snapshot<InputActionSet*, 8> due(sets_, [](InputActionSet* s) { return s; });
     for (InputActionSet* s : due)
         if (std::find(sets_.begin(), sets_.end(), s) != sets_.end()) s->handle(e);
 }

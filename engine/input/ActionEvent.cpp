@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Snapshot.h"
+
 namespace engine {
 
 ActionEvent::Subscription ActionEvent::subscribe(Handler handler) {
@@ -18,8 +20,8 @@ bool ActionEvent::unsubscribe(Subscription id) {
 }
 
 void ActionEvent::raise(const InputActionContext& context) const {
-    std::vector<Subscription> due;
-    for (const Subscriber& s : subscribers_) due.push_back(s.id);
+    // Those subscribed when the event came; a handler may subscribe or unsubscribe others.
+    const Snapshot<Subscription, 8> due(subscribers_, [](const Subscriber& s) { return s.id; });
     for (Subscription id : due) {
         const Subscriber* s = find(id);
         if (!s) continue;
