@@ -110,7 +110,6 @@ void Scene::componentAdded(Component& component) {
 void Scene::refresh(SceneObject& top) {
     if (refreshDepth_ == refreshLists_.size()) refreshLists_.emplace_back();
     RefreshRoom& room = refreshLists_[refreshDepth_];
-    std::vector<SceneObject*>& objects = room.objects;
     struct Nesting {
         std::size_t& depth;
         explicit Nesting(std::size_t& d) : depth(d) { ++depth; }
@@ -118,13 +117,35 @@ void Scene::refresh(SceneObject& top) {
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
     } nesting(refreshDepth_);
+
+    // Every object from `top` down in hierarchy order, with whether it is visible, worked out
+    // on the way down instead of up each object's chain.
+    auto& objects = room.objects;
+    auto& stack = room.stack;
     objects.clear();
-    objects.push_back(&top);
-    walkBelow(top, [&](SceneObject& o) { objects.push_back(&o); }, room.stack);
-    for (SceneObject* o : objects) {
+    stack.clear();
+    const bool topVisible = top.visible();
+    objects.push_back({&top, topVisible});
+    if (!top.children().empty()) stack.push_back({&top, 0, topVisible});
+    while (!stack.empty()) {
+        RefreshRoom::Level& level = stack.back();
+        if (level.next == level.parent->children().size()) {
+            stack.pop_back();
+            continue;
+        }
+        SceneObject& child = *level.parent->children()[level.next++];
+        const bool visible = level.visible && child.shownSelf();
+        objects.push_back({&child, visible});
+        if (!child.children().empty()) stack.push_back({&child, 0, visible});
+    }
+
+    // What is visible changes only when some object's visibility does, which moves the layout
+    // count; while the count stands, the answers worked out above hold.
+    const std::uint64_t before = layoutVersion_;
+    for (const auto& [o, visibleThen] : objects) {
         for (size_t i = 0; i < o->components().size(); ++i) {
             Component& c = *o->components()[i];
-            const bool visible = o->visible();
+            const bool visible = layoutVersion_ == before ? visibleThen : o->visible();
             if (visible && !c.enabled_) enable(c);
             else if (!visible && c.enabled_) disable(c);
         }

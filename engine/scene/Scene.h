@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TreeWalk.h"
 
 namespace engine {
 
@@ -93,8 +93,13 @@ private:
     // step that refresh runs may show or hide objects in turn, so each depth of nesting has its
     // own (a deque, so that a new depth never moves those of the calls still under way).
     struct RefreshRoom {
-        std::vector<SceneObject*> objects;
-        WalkStack stack;
+        struct Level {
+            SceneObject* parent;
+            std::size_t next; // the next of its children to gather
+            bool visible;
+        };
+        std::vector<std::pair<SceneObject*, bool>> objects; // with whether each is visible
+        std::vector<Level> stack;
     };
     std::deque<RefreshRoom> refreshLists_;
     std::size_t refreshDepth_ = 0;
