@@ -158,8 +158,22 @@ private:
         }
     }
 
-    void transformPart(Op op, const Json& v, const SceneObject& o, std::string_view key, std::string_view owner) {
-        run({.op = op, .value = valueOf(v, BuildPlace::at(o, key, owner)), .owner = owner, .key = key});
+    /// A part of O's transform, converted here, once: replaying it is an assignment.
+    void transformPart(Op op, const Json& j, const SceneObject& o, std::string_view key, std::string_view owner) {
+        Step step{.op = op, .owner = owner, .key = key};
+        try {
+            const Value value = toValue(j);
+            if (op == Op::Rotation) {
+                FieldCodec<Vec3>::set(step.part, value, runner_);
+            } else {
+                Vec2 point;
+                FieldCodec<Vec2>::set(point, value, runner_);
+                step.part = {point.x, point.y, 0};
+            }
+        } catch (const FieldError& e) {
+            fail(BuildPlace::at(o, key, owner), e.what());
+        }
+        run(step);
     }
 
     void component(const Json& j, const SceneObject& o) {

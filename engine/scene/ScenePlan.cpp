@@ -1,6 +1,5 @@
 #include "engine/scene/ScenePlan.h"
 
-#include "engine/registry/FieldCodec.h"
 #include "engine/registry/TypeInfo.h"
 #include "engine/scene/Scene.h"
 
@@ -42,26 +41,17 @@ void PlanRunner::run(const ScenePlan::Step& step) {
 void PlanRunner::transformPart(const ScenePlan::Step& step) {
     using Op = ScenePlan::Op;
     Transform& t = objects_.back()->transform();
-    here_ = BuildPlace::at(*objects_.back(), step.key, step.owner);
-    try {
-        const Value& v = *step.value;
-        switch (step.op) {
-        case Op::Anchor:
-            FieldCodec<Vec2>::set(t.anchorMin, v, *this);
-            t.anchorMax = t.anchorMin;
-            break;
-        case Op::AnchorMin: FieldCodec<Vec2>::set(t.anchorMin, v, *this); break;
-        case Op::AnchorMax: FieldCodec<Vec2>::set(t.anchorMax, v, *this); break;
-        case Op::Pivot: FieldCodec<Vec2>::set(t.pivot, v, *this); break;
-        case Op::Position: FieldCodec<Vec2>::set(t.position, v, *this); break;
-        case Op::Size: FieldCodec<Vec2>::set(t.size, v, *this); break;
-        case Op::Rotation: FieldCodec<Vec3>::set(t.rotation, v, *this); break;
-        default: break;
-        }
-    } catch (const FieldError& e) {
-        fail(here_, e.what());
+    const Vec2 point = step.part.xy();
+    switch (step.op) {
+    case Op::Anchor: t.anchorMin = t.anchorMax = point; break;
+    case Op::AnchorMin: t.anchorMin = point; break;
+    case Op::AnchorMax: t.anchorMax = point; break;
+    case Op::Pivot: t.pivot = point; break;
+    case Op::Position: t.position = point; break;
+    case Op::Size: t.size = point; break;
+    case Op::Rotation: t.rotation = step.part; break;
+    default: break;
     }
-    here_ = BuildPlace::at(*objects_.back());
 }
 
 void PlanRunner::replay(const ScenePlan& plan) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Vec3.h"
 #include "engine/registry/Value.h"
 #include "engine/scene/BuildContext.h"
 
@@ -43,7 +44,8 @@ struct ScenePlan {
         const std::string* name = nullptr;
         const TypeInfo* type = nullptr;
         const FieldInfo* field = nullptr;
-        const Value* value = nullptr;
+        const Value* value = nullptr; // a field's
+        Vec3 part{};                  // a part of the transform, converted once (x and y for a point)
         std::string_view owner{}; // how a message names the step's field: "rect", a type or nothing
         std::string_view key{};
     };
