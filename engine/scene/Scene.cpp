@@ -118,34 +118,36 @@ void Scene::refresh(SceneObject& top) {
         Nesting& operator=(const Nesting&) = delete;
     } nesting(refreshDepth_);
 
-    // Every object from `top` down in hierarchy order, with whether it is visible, worked out
-    // on the way down instead of up each object's chain.
+    // Only what is shown below `top` changes with it. An object hidden itself, and everything
+    // below it, was invisible before and stays so, and an invisible object's components are
+    // always disabled already; so such subtrees are passed over, and every object gathered is
+    // exactly as visible as `top`.
     auto& objects = room.objects;
     auto& stack = room.stack;
     objects.clear();
     stack.clear();
-    const bool topVisible = top.visible();
-    objects.push_back({&top, topVisible});
-    if (!top.children().empty()) stack.push_back({&top, 0, topVisible});
+    objects.push_back(&top);
+    if (!top.children().empty()) stack.push_back({&top, 0});
     while (!stack.empty()) {
-        RefreshRoom::Level& level = stack.back();
-        if (level.next == level.parent->children().size()) {
+        auto& [parent, next] = stack.back();
+        if (next == parent->children().size()) {
             stack.pop_back();
             continue;
         }
-        SceneObject& child = *level.parent->children()[level.next++];
-        const bool visible = level.visible && child.shownSelf();
-        objects.push_back({&child, visible});
-        if (!child.children().empty()) stack.push_back({&child, 0, visible});
+        SceneObject& child = *parent->children()[next++];
+        if (!child.shownSelf()) continue;
+        objects.push_back(&child);
+        if (!child.children().empty()) stack.push_back({&child, 0});
     }
 
     // What is visible changes only when some object's visibility does, which moves the layout
-    // count; while the count stands, the answers worked out above hold.
+    // count; while the count stands, `top`'s answer holds for all of them.
+    const bool topVisible = top.visible();
     const std::uint64_t before = layoutVersion_;
-    for (const auto& [o, visibleThen] : objects) {
+    for (SceneObject* o : objects) {
         for (size_t i = 0; i < o->components().size(); ++i) {
             Component& c = *o->components()[i];
-            const bool visible = layoutVersion_ == before ? visibleThen : o->visible();
+            const bool visible = layoutVersion_ == before ? topVisible : o->visible();
             if (visible && !c.enabled_) enable(c);
             else if (!visible && c.enabled_) disable(c);
         }

@@ -93,13 +93,8 @@ private:
     // step that refresh runs may show or hide objects in turn, so each depth of nesting has its
     // own (a deque, so that a new depth never moves those of the calls still under way).
     struct RefreshRoom {
-        struct Level {
-            SceneObject* parent;
-            std::size_t next; // the next of its children to gather
-            bool visible;
-        };
-        std::vector<std::pair<SceneObject*, bool>> objects; // with whether each is visible
-        std::vector<Level> stack;
+        std::vector<SceneObject*> objects;
+        std::vector<std::pair<SceneObject*, std::size_t>> stack; // an object, and its next child to gather
     };
     std::deque<RefreshRoom> refreshLists_;
     std::size_t refreshDepth_ = 0;

@@ -73,6 +73,17 @@ TEST_F(Lifecycle, ShowingAChildOfAHiddenParentRunsNothing) {
     EXPECT_FALSE(object("C").visible());
 }
 
+TEST_F(Lifecycle, AChildHiddenOnItsOwnStaysOutWhileItsParentIsHiddenAndShownAgain) {
+    object("C").setShown(false);
+    EXPECT_EQ(take(), (Steps{"a:awake", "a:enable", "c:awake", "c:enable", "c:disable"}));
+    object("A").setShown(false);
+    EXPECT_EQ(take(), (Steps{"a:disable"}));
+    object("A").setShown(true);
+    EXPECT_EQ(take(), (Steps{"a:enable"}));
+    object("C").setShown(true);
+    EXPECT_EQ(take(), (Steps{"c:enable"}));
+}
+
 TEST_F(Lifecycle, UnloadDisablesThenDestroysWhatWasCreated) {
     take();
     engine.activeScene()->unload();
