@@ -11,6 +11,7 @@ namespace {
 constexpr char kNewline[] = "\n";
 
 bool isInline(char c) { return c == ' ' || c == '\t'; }
+bool isWhitespace(char c) { return isInline(c) || c == '\n'; }
 
 // The flags an entry keeps: whether it is a line break or only inline whitespace.
 std::uint8_t entryFlags(std::uint8_t textFlags) { return textFlags & (TextNewline | TextInlineWhitespace); }
@@ -335,26 +336,26 @@ std::size_t OutputStream::countTags(std::size_t from) const {
 
 void OutputStream::cleanWhitespace(std::string_view in, std::string& out) {
     // Runs of spaces and tabs become one space, and vanish at the start and end of a line.
-    // This runs on every line, so it writes through a pointer into room made up front.
+    // This runs on every line, so it writes through a pointer into room made up front, and
+    // copies the stretches between spaces with one test a character.
     const std::size_t base = out.size();
     out.resize(base + in.size());
     char* w = out.data() + base;
-    const char* const begin = in.data();
-    const char* const end = begin + in.size();
-    const char* lineStart = begin;
-    const char* runStart = nullptr;
-    for (const char* r = begin; r != end; ++r) {
-        const char c = *r;
-        if (isInline(c)) {
-            if (!runStart) runStart = r;
+    const char* r = in.data();
+    const char* const end = r + in.size();
+    const char* lineStart = r;
+    while (r != end) {
+        while (r != end && !isWhitespace(*r)) *w++ = *r++;
+        if (r == end) break;
+        if (*r == '\n') {
+            *w++ = '\n';
+            lineStart = ++r;
             continue;
         }
-        if (runStart) {
-            if (c != '\n' && runStart != begin && runStart != lineStart) *w++ = ' ';
-            runStart = nullptr;
-        }
-        if (c == '\n') lineStart = r + 1;
-        *w++ = c;
+        const char* const runStart = r;
+        while (r != end && isInline(*r)) ++r;
+        if (r == end || *r == '\n') continue; // at the end of a line
+        if (runStart != lineStart) *w++ = ' ';
     }
     out.resize(static_cast<std::size_t>(w - out.data()));
 }
