@@ -23,8 +23,8 @@ struct ShownRect {
 /// its parent's as the walk goes down, the same sums screenRect does from the root for each
 /// object, so every object costs one placement.
 ///
-/// The list is kept until the scene's layout changes (an object added, shown, hidden or its
-/// transform written): the pointer is tested at every event, and the simulator asks many times
+/// The list is kept until the scene's layout changes (an object or a component added, an object
+/// shown, hidden or its transform written): the pointer is tested at every event, and the simulator asks many times
 /// between two frames, while the layout changes far less often. What catches the pointer on an
 /// object (its graphics and their raycastTarget) is read at each test, not kept.
 const std::vector<ShownRect>& shownRectsTopFirst(const Scene& scene) {
