@@ -123,22 +123,16 @@ void Scene::refresh(SceneObject& top) {
     // always disabled already; so such subtrees are passed over, and every object gathered is
     // exactly as visible as `top`.
     auto& objects = room.objects;
-    auto& stack = room.stack;
     objects.clear();
-    stack.clear();
     objects.push_back(&top);
-    if (!top.children().empty()) stack.push_back({&top, 0});
-    while (!stack.empty()) {
-        auto& [parent, next] = stack.back();
-        if (next == parent->children().size()) {
-            stack.pop_back();
-            continue;
-        }
-        SceneObject& child = *parent->children()[next++];
-        if (!child.shownSelf()) continue;
-        objects.push_back(&child);
-        if (!child.children().empty()) stack.push_back({&child, 0});
-    }
+    walkBelow(
+        top,
+        [&](SceneObject& o) {
+            if (!o.shownSelf()) return Walk::SkipChildren;
+            objects.push_back(&o);
+            return Walk::Continue;
+        },
+        room.stack);
 
     // What is visible changes only when some object's visibility does, which moves the layout
     // count; while the count stands, `top`'s answer holds for all of them.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TreeWalk.h"
 
 namespace engine {
 
@@ -94,7 +95,7 @@ private:
     // own (a deque, so that a new depth never moves those of the calls still under way).
     struct RefreshRoom {
         std::vector<SceneObject*> objects;
-        std::vector<std::pair<SceneObject*, std::size_t>> stack; // an object, and its next child to gather
+        WalkStack stack;
     };
     std::deque<RefreshRoom> refreshLists_;
     std::size_t refreshDepth_ = 0;

@@ -14,12 +14,14 @@ enum class Walk { Continue, SkipChildren, Stop };
 /// Visits every object below `top` (not `top` itself) in hierarchy order, which is also draw
 /// order. The visitor returns a `Walk`, or nothing to mean `Continue`. The walk keeps its own
 /// stack rather than recursing, so nesting depth costs heap, not call stack.
-template <class Visit> void walkBelow(const SceneObject& top, Visit&& visit) {
-    // Most walks start at an object with no children (showing or hiding a single label), and
-    // those need no stack at all; the others rarely nest deeper than the room made at once.
+/// The stack a walk keeps: an object, and the next of its children to visit, at each depth.
+using WalkStack = std::vector<std::pair<const SceneObject*, size_t>>;
+
+/// walkBelow on a stack the caller keeps, for walks made so often that making a stack each time
+/// would show (the scene's, at every show and hide).
+template <class Visit> void walkBelow(const SceneObject& top, Visit&& visit, WalkStack& stack) {
+    stack.clear();
     if (top.children().empty()) return;
-    std::vector<std::pair<const SceneObject*, size_t>> stack;
-    stack.reserve(16);
     stack.emplace_back(&top, 0);
     while (!stack.empty()) {
         auto& [parent, next] = stack.back();
@@ -34,6 +36,15 @@ template <class Visit> void walkBelow(const SceneObject& top, Visit&& visit) {
         if (step == Walk::Stop) return;
         if (step == Walk::Continue && !child.children().empty()) stack.emplace_back(&child, 0);
     }
+}
+
+template <class Visit> void walkBelow(const SceneObject& top, Visit&& visit) {
+    // Most walks start at an object with no children (showing or hiding a single label), and
+    // those need no stack at all; the others rarely nest deeper than the room made at once.
+    if (top.children().empty()) return;
+    WalkStack stack;
+    stack.reserve(16);
+    walkBelow(top, visit, stack);
 }
 
 /// Visits every visible object below `top` (shown, with every object above it shown) in
