@@ -1,5 +1,4 @@
 #pragma once
-#include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/input/InputEvent.h"

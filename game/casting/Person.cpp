@@ -21,7 +21,8 @@ struct CombinedPool {
     static constexpr std::size_t kMostWords = 32;
     std::array<const std::string*, kMostWords> words{};
     std::size_t size = 0;
-    /// Where each actor type's pool starts among the words, and how many it has.
+    /// Where each actor type's pool (1 to 4; 0 is no type) starts among the words, and how many
+    /// it has.
     std::array<std::size_t, 5> first{};
     std::array<std::size_t, 5> count{};
     /// Whether no two words are equal, so that a word's place alone says which word it is.
