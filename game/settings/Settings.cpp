@@ -1,0 +1,89 @@
+#include "game/settings/Settings.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "engine/core/BoundedJson.h"
+#include "engine/core/WholeFile.h"
+#include "save/AtomicFile.h"
+
+namespace game {
+namespace {
+
+using Json = engine::BoundedJson::Json;
+
+// Each key's check and store; a wrong value names the key and what it should be.
+std::string readInto(Settings& s, const std::string& key, const Json& value) {
+    auto volume = [&](int& into) -> std::string {
+        if (!value.is_number_integer()) return key + " must be a whole number from 0 to 100";
+        const auto v = value.get<std::int64_t>();
+        if (v < 0 || v > 100) return key + " must be a whole number from 0 to 100";
+        into = int(v);
+        return {};
+    };
+    auto flag = [&](bool& into) -> std::string {
+        if (!value.is_boolean()) return key + " must be true or false";
+        into = value.get<bool>();
+        return {};
+    };
+    if (key == "language") {
+        if (!value.is_string() || (value != "es" && value != "en")) return "language must be \"es\" or \"en\"";
+        s.language = value.get<std::string>();
+        return {};
+    }
+    if (key == "musicVolume") return volume(s.musicVolume);
+    if (key == "effectsVolume") return volume(s.effectsVolume);
+    if (key == "muted") return flag(s.muted);
+    if (key == "fullscreen") return flag(s.fullscreen);
+    return "unknown key \"" + key + "\"";
+}
+
+} // namespace
+
+SettingsRead readSettings(const std::string& path) {
+    SettingsRead result;
+    auto refuse = [&](const std::string& why) {
+        result.settings = Settings{};
+        result.problem = path + ": " + why + "; using the default settings";
+        return result;
+    };
+    std::string text;
+    try {
+        text = engine::readWholeFile(path, kMaxSettingsBytes);
+    } catch (const engine::FileError& e) {
+        // No file yet is the first start, not a fault; anything else is worth a line.
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return result;
+        return refuse(e.what());
+    }
+    Json doc;
+    try {
+        doc = engine::BoundedJson::parse(text, 4);
+    } catch (const engine::JsonError& e) {
+        return refuse(e.what());
+    }
+    if (!doc.is_object()) return refuse("the settings must be a JSON object");
+    for (const auto& [key, value] : doc.items())
+        if (auto why = readInto(result.settings, key, value); !why.empty()) return refuse(why);
+    return result;
+}
+
+std::string settingsText(const Settings& s) {
+    Json doc = Json::object();
+    if (!s.language.empty()) doc["language"] = s.language;
+    doc["musicVolume"] = s.musicVolume;
+    doc["effectsVolume"] = s.effectsVolume;
+    doc["muted"] = s.muted;
+    doc["fullscreen"] = s.fullscreen;
+    return doc.dump(2) + "\n";
+}
+
+std::string writeSettings(const std::string& path, const Settings& settings) {
+    const std::string text = settingsText(settings);
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    const auto written = save::writeFileAtomically(path, bytes);
+    return written.ok() ? std::string() : written.reason();
+}
+
+} // namespace game
