@@ -4,20 +4,25 @@
 #include <string>
 #include <vector>
 
-/// The command line of `novela`, shared by its commands.
+/// The commands that share the game's options; each option says which of them take it.
+enum class AppCommand { Play, Scenario };
+
+/// The command line of `novela` and of `novela scenario`.
 struct AppOptions {
     std::string scene;      // --scene NAME: start there instead of the first scene of the build list
     std::string dataDir;    // --data-dir DIR (or NOVELA_DATA_DIR)
     std::string contentDir; // --content DIR (or NOVELA_CONTENT_DIR)
     std::optional<std::uint64_t> seed; // --seed N
     int frames = -1;        // --frames N: run N frames, then stop
-    std::string screenshot; // --screenshot FILE: write the last frame as PNG
+    std::string screenshot; // --screenshot FILE.png: write the last frame as PNG
     bool window = false;    // scenario --window: show the run in a window
     bool help = false;
     std::vector<std::string> files; // the words that are not options
 
-    /// Parses the words after the command; on a bad word returns nothing and sets `error`.
-    static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
+    /// Parses the words after the command; on a word the command does not take, an option given
+    /// twice or a bad value returns nothing and sets `error` to one line that says why.
+    static std::optional<AppOptions> parse(const std::vector<std::string>& args, AppCommand command,
+                                           std::string& error);
     /// The content folder in force: --content, NOVELA_CONTENT_DIR, else the installed one beside the
     /// executable, else the source tree's.
     std::string resolvedContentDir() const;
@@ -26,4 +31,6 @@ struct AppOptions {
 };
 
 /// The text of `novela --help`.
-extern const char* const kUsage;
+const std::string& playUsage();
+/// The text of `novela scenario --help`, with every command a scenario file can use.
+const std::string& scenarioUsage();

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 
 #include "app/AppOptions.h"
 #include "app/Commands.h"
+#include "app/StandardOutput.h"
 #include "engine/Engine.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -106,17 +108,19 @@ int play(const AppOptions& options) {
 
 int runPlayCommand(const std::vector<std::string>& args) {
     std::string error;
-    auto options = AppOptions::parse(args, error);
+    auto options = AppOptions::parse(args, AppCommand::Play, error);
     if (!options) {
-        std::fprintf(stderr, "novela: %s\n%s", error.c_str(), kUsage);
+        std::fprintf(stderr, "novela: %s\n%s", error.c_str(), playUsage().c_str());
         return 2;
     }
+    // The game's own standard output is only its log's echo; the help text is what was asked for.
     if (options->help) {
-        std::fputs(kUsage, stdout);
-        return 0;
+        StandardOutput out;
+        std::cout << playUsage();
+        return out.finish(0);
     }
     if (!options->files.empty()) {
-        std::fprintf(stderr, "novela: unexpected %s\n%s", options->files.front().c_str(), kUsage);
+        std::fprintf(stderr, "novela: unexpected %s\n%s", options->files.front().c_str(), playUsage().c_str());
         return 2;
     }
     options->applyToProcess();

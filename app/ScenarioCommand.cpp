@@ -10,14 +10,13 @@
 
 int runScenarioCommand(const std::vector<std::string>& args) {
     std::string error;
-    auto options = AppOptions::parse(args, error);
+    auto options = AppOptions::parse(args, AppCommand::Scenario, error);
     if (!options) {
         std::fprintf(stderr, "novela scenario: %s\n", error.c_str());
         return 2;
     }
     if (options->help || options->files.empty()) {
-        std::fputs("usage: novela scenario [--window] [--seed N] [--data-dir DIR] [--content DIR] FILE...\n",
-                   options->help ? stdout : stderr);
+        (options->help ? std::cout : std::cerr) << scenarioUsage();
         return options->help ? 0 : 2;
     }
     options->applyToProcess();
@@ -36,13 +35,17 @@ int runScenarioCommand(const std::vector<std::string>& args) {
             std::fprintf(stderr, "novela scenario: %s\n", error.c_str());
             return 2;
         }
-        scenario.afterFrame = [&watch](engine::Engine& engine) { watch->present(engine); };
+        // With SDL's video up, Ctrl-C and SIGTERM arrive as the window's quit event.
+        scenario.afterFrame = [&watch](engine::Engine& engine) { return watch->present(engine); };
     }
     headless::ScenarioRunner runner(std::move(scenario), std::cout);
     // A file that cannot be read is a bad argument, not a failed expectation: it would
     // otherwise pass as a run with nothing in it.
     bool everyFileRead = true;
-    for (const auto& file : options->files) everyFileRead = runner.runFile(file) && everyFileRead;
+    for (const auto& file : options->files) {
+        everyFileRead = runner.runFile(file) && everyFileRead;
+        if (runner.stopped()) break;
+    }
     runner.printSummary();
     if (!everyFileRead) return 2;
     return runner.failed() == 0 ? 0 : 1;

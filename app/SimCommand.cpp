@@ -17,7 +17,7 @@ int runSimCommand(const std::vector<std::string>& args) {
         return 2;
     }
     if (options->help) {
-        std::fputs(sim::kSimUsage, stdout);
+        std::cout << sim::kSimUsage;
         return 0;
     }
     // The content folder is found as for every command: --content, NOVELA_CONTENT_DIR, the

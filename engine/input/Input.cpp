@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/KeyNames.h"
+
 namespace engine {
 
 void Input::beginFrame() {
@@ -26,7 +28,7 @@ void Input::beginFrame() {
 
 double Input::axis(const std::string& axis) const {
     if (auto it = heldAxes_.find(axis); it != heldAxes_.end()) return std::clamp(it->second, -1.0, 1.0);
-    if (axis != "Horizontal") return 0;
+    if (axis != kHorizontalAxis) return 0;
     const bool left = keyHeld("left") || keyHeld("a");
     const bool right = keyHeld("right") || keyHeld("d");
     return (right ? 1.0 : 0.0) - (left ? 1.0 : 0.0);

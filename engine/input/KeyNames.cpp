@@ -9,4 +9,10 @@ bool isBindableKey(std::string_view name) {
     return false;
 }
 
+bool isNamedAxis(std::string_view name) {
+    for (std::string_view axis : kNamedAxes)
+        if (name == axis) return true;
+    return false;
+}
+
 } // namespace engine

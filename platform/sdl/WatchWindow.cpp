@@ -7,13 +7,14 @@ bool WatchWindow::open(std::string& error) {
     return open_;
 }
 
-void WatchWindow::present(engine::Engine& engine) {
-    if (!open_ || closed_) return;
+bool WatchWindow::present(engine::Engine& engine) {
+    if (!open_ || quit_) return !quit_;
     if (!window_.pumpEvents(nullptr)) {
-        closed_ = true;
-        return;
+        quit_ = true;
+        return false;
     }
     window_.present(engine);
+    return true;
 }
 
 } // namespace sdlfront

@@ -11,23 +11,21 @@ class Engine;
 namespace sdlfront {
 
 /// A window that shows a scenario run frame by frame (`novela scenario --window`). The scenario
-/// drives the game, so the player's input is ignored; closing the window lets the run go on
-/// without it.
+/// drives the game, so the player's input is ignored. A quit event ends the run: closing the
+/// window, and also Ctrl-C and SIGTERM, which SDL turns into one while its video is up.
 class WatchWindow {
 public:
     /// Starts SDL video and opens the window; false with a reason (no display, for one).
     bool open(std::string& error);
     /// Shows the engine's current frame, waiting for the display's refresh so the run plays at
-    /// its own pace; does nothing once the window was closed.
-    void present(engine::Engine& engine);
-    /// Whether the player closed the window.
-    bool closed() const { return closed_; }
+    /// its own pace; false once a quit event came, after which it shows nothing more.
+    bool present(engine::Engine& engine);
 
 private:
     VideoSession video_; // first in, last out: the window needs it
     GameWindow window_;
     bool open_ = false;
-    bool closed_ = false;
+    bool quit_ = false;
 };
 
 } // namespace sdlfront

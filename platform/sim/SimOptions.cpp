@@ -1,6 +1,7 @@
 #include "platform/sim/SimOptions.h"
 
 #include <charconv>
+#include <set>
 
 #include "platform/sim/Strategy.h"
 
@@ -42,6 +43,7 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& args
     SimOptions o;
     bool runsGiven = false;
     std::string strategy;
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string v;
@@ -51,8 +53,18 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& args
                 return false;
             }
             v = args[++i];
+            // An empty file or folder name would quietly mean none, or the default one.
+            if (v.empty()) {
+                error = a + " needs a value that is not empty";
+                return false;
+            }
             return true;
         };
+        // The second of two would quietly win over the first.
+        if (a.size() > 1 && a[0] == '-' && !given.insert(a == "-h" ? "--help" : a).second) {
+            error = a + " is given twice";
+            return std::nullopt;
+        }
         auto count = [&](int& out, int largest) {
             if (!value()) return false;
             if (!parseNumber(v, out) || out < 1 || out > largest) {

@@ -3,9 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 
+#include "platform/headless/ScenarioLanguage.h"
+#include "platform/headless/ScenarioLimits.h"
 #include "platform/headless/ScenarioLine.h"
 #include "platform/headless/ScenarioRunner.h"
 
@@ -46,17 +50,24 @@ protected:
         const auto file = std::filesystem::temp_directory_path() / ("novela-" + std::to_string(std::random_device{}()) + ".scenario");
         std::ofstream(file) << text;
         std::ostringstream out;
-        ScenarioRunner runner({NOVELA_CONTENT, 7, nullptr, nullptr, ""}, out);
+        ScenarioRunner runner({NOVELA_CONTENT, 7, nullptr, afterFrame, ""}, out);
         runner.runFile(file.string());
         runner.printSummary();
         std::filesystem::remove(file);
         failed = runner.failed();
+        stopped = runner.stopped();
         // Messages name the file; tests read them with a fixed name.
         std::string s = out.str();
         for (size_t at; (at = s.find(file.string())) != std::string::npos;) s.replace(at, file.string().size(), "F");
         return s;
     }
+    /// Expects LINE, after a scene load, to be refused with WHY as the run's one failure.
+    void expectRefused(const std::string& line, const std::string& why) {
+        EXPECT_EQ(run("scene Sandbox\n" + line + "\n"), "F:2: error: " + why + "\n0 passed, 1 failed\n") << line;
+    }
+    std::function<bool(engine::Engine&)> afterFrame;
     int failed = 0;
+    bool stopped = false;
 };
 
 TEST_F(Scenario, PassingExpectationsCountAndPrintOnlyTheSummary) {
@@ -111,26 +122,95 @@ TEST_F(Scenario, NonFiniteAndAbsurdValuesAreRefused) {
         {"axis Horizontal -nan", "bad value -nan (an integer, a decimal number, true, false or a \"string\")"},
         {"click infinity 3", "bad value infinity (an integer, a decimal number, true, false or a \"string\")"},
         {"set SandboxCounter.count NaN", "bad value NaN (an integer, a decimal number, true, false or a \"string\")"},
+        {"axis Horizontal 1.5", "axis needs a number from -1 to 1"},
+        {"axis Horizontal -2", "axis needs a number from -1 to 1"},
+        {"axis Horizontal \"left\"", "axis needs a number from -1 to 1"},
+        {"axis Vertical 1", "unknown axis Vertical (known: Horizontal)"},
+        {"axis horizontal 1", "unknown axis horizontal (known: Horizontal)"},
     };
-    for (const auto& [line, why] : cases)
-        EXPECT_EQ(run(std::string("scene Sandbox\n") + line + "\n"), std::string("F:2: error: ") + why + "\n0 passed, 1 failed\n")
-            << line;
+    for (const auto& [line, why] : cases) expectRefused(line, why);
 }
 
-// A folder, a pipe or a device given as a scenario file is an error of its own, never a run that
-// passes with nothing in it.
-TEST(ScenarioFiles, WhatIsNotARegularFileIsRefused) {
+// How many words each form takes comes from the language's table, and so does the usage that a
+// wrong count prints: every form of the command.
+TEST_F(Scenario, AWrongCountOfWordsPrintsEveryFormOfTheCommand) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"click 1 2 3", "usage: click TARGET or click X Y"},
+        {"touch", "usage: touch TARGET or touch X Y"},
+        {"call", "usage: call REF.OP [ARG]"},
+        {"call SandboxCounter.Increment 1 2", "usage: call REF.OP [ARG]"},
+        {"clear logs", "usage: clear log"},
+        {"file a.txt", "usage: file NAME \"TEXT\""},
+        {"frames", "usage: frames N"},
+        {"expect", "usage: expect WHAT ..."},
+        {"expect shown Counter", "usage: expect shown TARGET true|false"},
+        {"expect logcount \"x\" ==", "usage: expect logcount \"LINE\" OP N"},
+        {"expect SandboxCounter.count ==", "usage: expect REF.FIELD OP VALUE"},
+        // A quoted first word is never a check's name.
+        {"expect \"scene\" Sandbox", "usage: expect REF.FIELD OP VALUE"},
+    };
+    for (const auto& [line, why] : cases) expectRefused(line, why);
+    EXPECT_EQ(run("scene Sandbox\nframes 1\ncall SandboxCounter.Increment\nclear log\nexpect scene Sandbox\n"),
+              "1 passed, 0 failed\n");
+}
+
+// The watch window's quit event (closing it, Ctrl-C, SIGTERM) stops the run between two frames:
+// nothing after it runs, and the runner says where it stopped.
+TEST_F(Scenario, AQuitEventStopsTheRunWhereItIs) {
+    int framesRun = 0;
+    afterFrame = [&](engine::Engine&) { return ++framesRun < 3; };
+    EXPECT_EQ(run("scene Sandbox\nframes 216000\nexpect scene Sandbox\n"),
+              "F:2: error: the run was stopped: its window was closed or it was asked to quit\n0 passed, 1 failed\n");
+    EXPECT_EQ(framesRun, 3);
+    EXPECT_TRUE(stopped);
+}
+
+// docs/scenarios.md documents the table itself: each form of each command and check has its
+// entry in the doc's table of commands, and the doc names no form the runner lacks.
+TEST(ScenarioLanguage, TheDocumentedCommandsAreTheRowsOfTheTable) {
+    std::ifstream doc(NOVELA_DOCS "/scenarios.md");
+    ASSERT_TRUE(doc);
+    std::set<std::string> documented;
+    bool inTable = false;
+    for (std::string line; std::getline(doc, line);) {
+        if (line.rfind("## ", 0) == 0) inTable = line == "## The commands";
+        if (!inTable || line.rfind("| `", 0) != 0) continue;
+        // The first cell holds the forms, each in backticks; a | inside one is written \|.
+        const std::string cell = line.substr(2, line.find(" | ", 2) - 2);
+        for (size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open + 1)) {
+            const size_t close = cell.find('`', open + 1);
+            std::string form = cell.substr(open + 1, close - open - 1);
+            for (size_t bar; (bar = form.find("\\|")) != std::string::npos;) form.erase(bar, 1);
+            documented.insert(form);
+            open = close;
+        }
+    }
+    const std::vector<std::string> forms = languageForms();
+    const std::set<std::string> rows(forms.begin(), forms.end());
+    EXPECT_EQ(rows.size(), forms.size()) << "two rows of one form";
+    for (const auto& form : rows) EXPECT_TRUE(documented.count(form)) << "not in docs/scenarios.md: " << form;
+    for (const auto& form : documented) EXPECT_TRUE(rows.count(form)) << "documented, but no row of the table: " << form;
+}
+
+// A folder, a pipe, a device or a file without a command given as a scenario file is an error
+// of its own, never a run that passes with nothing in it.
+TEST(ScenarioFiles, AFileWithNothingToRunIsRefused) {
     const auto dir = std::filesystem::temp_directory_path() / ("novela-scenarios-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     const std::string fifo = (dir / "pipe.scenario").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::ofstream(dir / "huge.scenario") << std::string(ScenarioRunner::kMaxFileBytes + 1, '#');
+    std::ofstream(dir / "huge.scenario") << std::string(kMaxFileBytes + 1, '#');
+    std::ofstream(dir / "empty.scenario") << "";
+    std::ofstream(dir / "comments.scenario") << "# scene Sandbox\n\n   \t\n  # frames 1\n";
     const std::pair<std::string, std::string> cases[] = {
         {dir.string(), "is a directory, not a file"},
         {fifo, "is not a regular file"},
         {"/dev/zero", "is not a regular file"},
         {(dir / "huge.scenario").string(), "is larger than 1048576 bytes"},
         {(dir / "none.scenario").string(), "cannot be read: No such file or directory"},
+        // Nothing to run would pass as a run that checked nothing.
+        {(dir / "empty.scenario").string(), "holds no command, only blank lines and comments"},
+        {(dir / "comments.scenario").string(), "holds no command, only blank lines and comments"},
     };
     for (const auto& [path, why] : cases) {
         std::ostringstream out;

@@ -60,11 +60,19 @@ TEST(SimOptions, EachBadCommandLineSaysWhatIsWrong) {
         {"--runs 3 --strategy random --csv", "--csv needs a value"},
         {"--runs 3 --strategy random --fast", "unknown option --fast"},
         {"--runs 3 random", "unexpected word random (every value follows its option)"},
+        {"--runs 3 --strategy random --jobs 2 --jobs 4", "--jobs is given twice"},
+        {"--runs 3 --runs 3 --strategy random", "--runs is given twice"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(sim::SimOptions::parse(words(c.line), error)) << c.line;
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.line << " gave: " << error;
+    }
+    // An empty file or folder would quietly mean no file, or the default folder.
+    for (const char* option : {"--csv", "--content", "--chart", "--strategy"}) {
+        std::string error;
+        EXPECT_FALSE(sim::SimOptions::parse({option, "", "--runs", "3", "--strategy", "random"}, error)) << option;
+        EXPECT_EQ(error, std::string(option) + " needs a value that is not empty");
     }
 }
 

@@ -15,6 +15,9 @@ printf '{"objects": [{"name": "A", "position": [1e400, 0]}]}' >"$work/overflow/s
 printf 'scene Sandbox\nadvance inf\n' >"$work/advance.scenario"
 printf 'scene Sandbox\ntimescale nan\n' >"$work/timescale.scenario"
 printf 'scene Sandbox\nscreenshot /dev/full\n' >"$work/full.scenario"
+printf '# only a comment\n\n' >"$work/empty.scenario"
+# A screenshot's name ends in .png; this one leads to a device that takes nothing.
+ln -s /dev/full "$work/full.png"
 
 failures=0
 # expect STATUS TEXT -- ARGS...: the run exits with STATUS and prints a line holding TEXT.
@@ -38,8 +41,13 @@ expect 1 "advance.scenario:2: error: bad value inf" -- scenario --content "$cont
 expect 1 "timescale.scenario:2: error: bad value nan" -- scenario --content "$content" "$work/timescale.scenario"
 expect 1 "full.scenario:2: error: screenshot failed: /dev/full: cannot be written: No space left on device" \
     -- scenario --content "$content" "$work/full.scenario"
-expect 1 "/dev/full: cannot be written: No space left on device" \
-    -- "${data[@]}" --content "$content" --scene Sandbox --frames 2 --screenshot /dev/full
+expect 2 "empty.scenario:0: error: holds no command, only blank lines and comments" \
+    -- scenario --content "$content" "$work/empty.scenario"
+expect 1 "$work/full.png: cannot be written: No space left on device" \
+    -- "${data[@]}" --content "$content" --scene Sandbox --frames 2 --screenshot "$work/full.png"
+expect 2 "--screenshot needs a file name ending in .png, not $work/shot.bmp" \
+    -- "${data[@]}" --frames 2 --screenshot "$work/shot.bmp"
+expect 2 "--window is an option of novela scenario only" -- "${data[@]}" --window --frames 1
 expect 1 "$work/no-build-list/build.json: cannot be read: No such file or directory" \
     -- "${data[@]}" --content "$work/no-build-list" --frames 1
 expect 1 "scenes/Deep.json: line 1, column 101: nested deeper than 64 levels" \
