@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/SceneObject.h"
+#include "game/scripting/NovelaType.h"
 #include "game/standing/PlayerVariables.h"
 
 namespace game {
@@ -14,8 +15,12 @@ namespace {
 constexpr std::int32_t kMaleIndex = 0;
 constexpr std::int32_t kFemaleIndex = 1;
 
-// For each actor type (block) and quality 1 to 5, the four names of that row, left to right.
-using NameTable = std::array<std::array<std::array<const char*, 4>, 5>, 4>;
+// The roster's tables hold, for each actor type (a block) and each quality from 1 up, the names
+// of that row, left to right: every actor of a gender that a build makes.
+constexpr size_t kNamesPerRow = 4;
+template <class T>
+using RosterTable = std::array<std::array<std::array<T, kNamesPerRow>, size_t(Person::kTopQuality)>, size_t(novela::kTypes)>;
+using NameTable = RosterTable<const char*>;
 
 const NameTable kMen{{
     {{{"Juan", "Pedro", "Ivan", "Mario"},
@@ -82,16 +87,16 @@ bool selected(std::int32_t quality, size_t place, std::int32_t rep) {
            std::find(kKeptFromBelow.begin(), kKeptFromBelow.end(), place) != kKeptFromBelow.end();
 }
 
-/// All 80 actors of a table in table order: block by block, quality 1 to 5, names left to right.
+/// All the actors of a table in table order: block by block, quality 1 to 5, names left to right.
 /// Each gets its own generator in that order, as when all are made; only those the selection
 /// keeps are made, since the others are dropped at once and nothing could ever see them (a
 /// casting makes one hundred and sixty, of which it keeps thirty-two or forty-eight).
-using Made = std::array<std::array<std::array<std::shared_ptr<Person>, 4>, 5>, 4>;
+using Made = RosterTable<std::shared_ptr<Person>>;
 Made makeAll(const NameTable& names, std::int32_t genderIndex, const DrawMaker& generators, std::int32_t rep) {
     Made made;
-    for (std::int32_t block = 1; block <= 4; ++block)
-        for (std::int32_t quality = 1; quality <= 5; ++quality)
-            for (size_t place = 0; place < 4; ++place) {
+    for (std::int32_t block = 1; block <= novela::kTypes; ++block)
+        for (std::int32_t quality = 1; quality <= Person::kTopQuality; ++quality)
+            for (size_t place = 0; place < kNamesPerRow; ++place) {
                 const bool marked = block == kMarkedBlock && quality == kMarkedQuality && place == kMarkedPlace;
                 if (!selected(quality, place, rep)) {
                     generators.skip();

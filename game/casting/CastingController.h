@@ -15,8 +15,10 @@ class PlayerVariables;
 class CastingController : public engine::Component {
     NOVELA_COMPONENT(CastingController)
 public:
+    /// The reputations the roster is built for: one for each quality, so that a studio below
+    /// the first is offered the lowest quality and one above the top quality the top.
     static constexpr std::int32_t kLowestReputation = 1;
-    static constexpr std::int32_t kHighestReputation = 5;
+    static constexpr std::int32_t kHighestReputation = Person::kTopQuality;
 
     std::int32_t reputation = 0;
     PlayerVariables* playerVariables = nullptr;
@@ -28,7 +30,8 @@ public:
 
     /// Builds both lists for the stat block's reputation, kept within 1..5, after what they hold.
     void CastCreation();
-    /// Makes all 80 men and appends those that a reputation of 1..5 selects; other values add none.
+    /// Makes every man of the table and appends those that a reputation within the roster's
+    /// range selects; other values add none.
     void InitiateMaleCast(std::int32_t rep);
     /// The same for the women.
     void InitiateFemaleCast(std::int32_t rep);

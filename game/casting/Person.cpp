@@ -12,8 +12,8 @@ namespace {
 constexpr std::int32_t kOwnWords = 3;
 constexpr std::int32_t kOpenWords = 2;
 
-// The value of each quality, 1 to 5: half the quality.
-constexpr std::array<double, 5> kValues{0.5, 1.0, 1.5, 2.0, 2.5};
+// The value of each quality, 1 to the top: half the quality.
+constexpr std::array<double, Person::kTopQuality> kValues{0.5, 1.0, 1.5, 2.0, 2.5};
 
 /// The four pools one after the other: comedy first and romance last, so that the first words
 /// after an actor's own three are those of comedy.

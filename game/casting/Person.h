@@ -16,6 +16,9 @@ namespace game {
 struct Person {
     NOVELA_RECORD(Person)
 public:
+    /// Qualities run from 1 to this; each has its value, and the roster a row of names.
+    static constexpr std::int32_t kTopQuality = 5;
+
     std::string name;
     std::int32_t quality = 0;
     ActorWords qualifications;

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/casting/CastingController.h"
 #include "game/daycycle/PhaseChange.h"
+#include "game/rules/GameRules.h"
 #include "game/scripting/FeelingsControl.h"
 #include "game/scripting/NovelaType.h"
 
@@ -18,7 +19,7 @@ namespace {
 using engine::setTextIfThere;
 
 // Each quality has its colour on the slot's background and character image.
-const std::array<engine::Color, 5> kQualityTints{{
+const std::array<engine::Color, Person::kTopQuality> kQualityTints{{
     {187 / 255.f, 105 / 255.f, 177 / 255.f, 1},
     {142 / 255.f, 200 / 255.f, 240 / 255.f, 1},
     {226 / 255.f, 196 / 255.f, 10 / 255.f, 1},
@@ -28,7 +29,6 @@ const std::array<engine::Color, 5> kQualityTints{{
 
 constexpr size_t kLabelsPerSlot = 3;
 constexpr std::int32_t kPicks = 2;
-constexpr double kPercentPerValue = 10;
 
 template <class T> T* at(const std::vector<T*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
 
@@ -150,7 +150,7 @@ void UICastingMinigame::ButtonsSelect(std::int32_t num) {
     const Person& man = *selectedCast[0];
     const Person& woman = *selectedCast[1];
     totalSum = (fits(man, genreType) ? man.value : 0.0) + (fits(woman, genreType) ? woman.value : 0.0);
-    successPercent = totalSum * kPercentPerValue;
+    successPercent = totalSum * kClasico.scorePerFittingValue;
     actorCost = man.value + woman.value;
     engine::Log::info("Succes Percentage: " + engine::numberText(successPercent) + "%");
     if (phase) phase->OnCastingFinish();

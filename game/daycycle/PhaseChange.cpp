@@ -5,6 +5,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/ui/Button.h"
 #include "game/dialogue/dialogue_manager.h"
+#include "game/rules/GameRules.h"
 
 namespace game {
 namespace {
@@ -13,16 +14,6 @@ using engine::setShownIfThere;
 using engine::setTextIfThere;
 
 engine::Text* labelAt(engine::SceneObject* o) { return o ? o->getComponent<engine::Text>() : nullptr; }
-
-constexpr double kDayWait = 5;
-
-// A day scores well from 60 on.
-constexpr double kGoodDayScore = 60;
-// The casting's actor cost is a sum of values; the fees the results show are multiples of it.
-constexpr double kActorFeePerValue = 100 * 0.5;
-constexpr double kProductionCostPerValue = 10;
-constexpr double kRatingPerScore = 0.1;
-constexpr double kRevenuePerScore = 10;
 
 const engine::Color kUnpaidRed{0.8f, 0.1803f, 0.07058824f, 1};
 const engine::Color kPaidGreen{0.2574502f, 0.6886792f, 0, 1};
@@ -90,14 +81,14 @@ void PhaseChange::update() {
 }
 
 engine::Routine PhaseChange::Wait5Tutorial() {
-    co_await engine::waitRealSeconds(kDayWait);
+    co_await engine::waitRealSeconds(kClasico.dayWaitSeconds);
     setShownIfThere(Oficina_Tutorial, true);
     setShownIfThere(Tutorial, false);
     play(tutorialInicio);
 }
 
 engine::Routine PhaseChange::Wait5() {
-    co_await engine::waitRealSeconds(kDayWait);
+    co_await engine::waitRealSeconds(kClasico.dayWaitSeconds);
     setShownIfThere(Day, false);
     setShownIfThere(Oficina_Telefono, true);
     play(thePhoneIsRinging);
@@ -135,7 +126,8 @@ void PhaseChange::onPhoneHanged() {
 }
 
 void PhaseChange::onPhoneAnswered() {
-    const bool goodDay = playerVariables && (playerVariables->reputation > 0 || playerVariables->cycle < 2);
+    const bool goodDay = playerVariables && (playerVariables->reputation > kClasico.badCallsAtReputation ||
+                                             playerVariables->cycle < kClasico.badCallsFromDay);
     if (goodDay) play(goodConversations[indexIn(goodConversations.size(), draw)]);
     else play(badConversations[indexIn(badConversations.size(), draw)]);
     onPhoneHanged();
@@ -163,12 +155,13 @@ void PhaseChange::OnCastingFinish() {
 double PhaseChange::dayScore() const { return castMinigame ? castMinigame->successPercent : 0; }
 
 double PhaseChange::productionCost() const {
-    return (castMinigame ? castMinigame->actorCost : 0) * kProductionCostPerValue;
+    // The casting's actor cost is a sum of values; the fees the results show are multiples of it.
+    return (castMinigame ? castMinigame->actorCost : 0) * kClasico.productionCostPerValue;
 }
 
 void PhaseChange::OnProductionFinish() {
     const double score = dayScore();
-    actorCost = (castMinigame ? castMinigame->actorCost : 0) * kActorFeePerValue;
+    actorCost = (castMinigame ? castMinigame->actorCost : 0) * kClasico.actorFeePerValue;
     paint(EarntActor, kUnpaidRed);
     paint(EarntProduction, kUnpaidRed);
     // Both costs can be paid again, once each, for the new day.
@@ -176,15 +169,15 @@ void PhaseChange::OnProductionFinish() {
     setPayable(payUp1, true);
     setPayable(payUp2, true);
     actualrep = std::int32_t(menosdos);
-    if (score >= kGoodDayScore) ++actualrep;
+    if (score >= kClasico.goodDayScore) ++actualrep;
     setShownIfThere(ProductionMinigame, false);
     setShownIfThere(PauseButton, false);
     if (FC && FC->isCorrupted && playerVariables) playerVariables->DecreaseGoodActions();
     setTextIfThere(EarntActor, engine::numberText(actorCost));
     setTextIfThere(EarntProduction, engine::numberText(productionCost()));
-    reytins = earned(score * kRatingPerScore);
+    reytins = earned(score * kClasico.ratingPerScore);
     setTextIfThere(EarndRaitings, engine::numberText(reytins));
-    revenue = reve = earned(score * kRevenuePerScore);
+    revenue = reve = earned(score * kClasico.revenuePerScore);
     setTextIfThere(EarndRevenue, engine::numberText(revenue));
     setTextIfThere(EarndReputation, engine::numberText(actualrep));
     setTextIfThere(TotalEarnings, engine::numberText(reve));
@@ -225,7 +218,7 @@ void PhaseChange::OnResumeFinish() {
     // The day's standing changes before the day count moves on, so the last day's good action
     // counts toward the ending.
     if (playerVariables) {
-        if (dayScore() >= kGoodDayScore) {
+        if (dayScore() >= kClasico.goodDayScore) {
             playerVariables->AddReputation();
             playerVariables->AddRating();
         } else {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "game/rules/GameRules.h"
+
 namespace game {
 
 /// What kind of production option an entry of `FinalListOrder` stands for.
@@ -13,9 +15,9 @@ constexpr std::int32_t kCorruption = 3;
 /// How much a kept option of that kind changes the day's success percentage.
 constexpr double scoreOf(std::int32_t tag) {
     switch (tag) {
-    case kPositive: return 25.0;
-    case kNegative: return -10.0;
-    case kCorruption: return 10.0;
+    case kPositive: return kClasico.positiveOptionScore;
+    case kNegative: return kClasico.negativeOptionScore;
+    case kCorruption: return kClasico.corruptionOptionScore;
     default: return 0.0;
     }
 }

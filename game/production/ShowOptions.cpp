@@ -12,6 +12,7 @@
 namespace game {
 namespace {
 
+// Two options of each kind: four on the board, six with the corruption options.
 constexpr int kPerKind = 2;
 
 template <class T> void removeFirst(std::vector<T>& list, const T& value) {

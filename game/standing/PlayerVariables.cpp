@@ -27,11 +27,12 @@ using engine::setShownIfThere;
 } // namespace
 
 void PlayerVariables::start() {
-    cycle = 1;
-    reputation = 1;
-    money = 200;
-    rating = 10;
-    goodActions = 0;
+    const GameRules::Stats& first = kClasico.start;
+    cycle = first.cycle;
+    reputation = first.reputation;
+    money = first.money;
+    rating = first.rating;
+    goodActions = first.goodActions;
     badReputation = find("FinalOculto3");
     badRating = find("FinalOculto2");
     badMoney = find("FinalOculto1");
@@ -41,38 +42,39 @@ void PlayerVariables::start() {
 }
 
 void PlayerVariables::AddReputation() {
-    reputation = stepUp(reputation, 10);
+    reputation = stepUp(reputation, kClasico.reputation.highest);
     VariableCheck();
 }
 
 void PlayerVariables::DecreaseReputation() {
-    reputation = stepDown(reputation, 0);
+    reputation = stepDown(reputation, kClasico.reputation.lowest);
     VariableCheck();
 }
 
 void PlayerVariables::AddRating() {
-    rating = stepUp(rating, 10);
+    rating = stepUp(rating, kClasico.rating.highest);
     VariableCheck();
 }
 
 void PlayerVariables::DecreaseRating() {
-    rating = stepDown(rating, 0);
+    rating = stepDown(rating, kClasico.rating.lowest);
     VariableCheck();
 }
 
 void PlayerVariables::AddGoodActions() {
-    goodActions = narrow(std::min<Wide>(Wide(goodActions) + 1, 10));
+    goodActions = narrow(std::min<Wide>(Wide(goodActions) + 1, kClasico.goodActions.highest));
     VariableCheck();
 }
 
 void PlayerVariables::DecreaseGoodActions() {
-    goodActions = narrow(std::max<Wide>(Wide(goodActions) - 1, -10));
+    goodActions = narrow(std::max<Wide>(Wide(goodActions) - 1, kClasico.goodActions.lowest));
     VariableCheck();
 }
 
 void PlayerVariables::AddMoney(std::int32_t amount) {
-    if (money >= kMoneyCap) money = kMoneyCap;
-    else if (amount >= 0) money = narrow(std::min<Wide>(Wide(money) + amount, kMoneyCap));
+    const std::int32_t cap = kClasico.moneyCap;
+    if (money >= cap) money = cap;
+    else if (amount >= 0) money = narrow(std::min<Wide>(Wide(money) + amount, cap));
     VariableCheck();
 }
 
@@ -82,7 +84,7 @@ void PlayerVariables::DecreaseMoney(std::int32_t amount) {
 }
 
 void PlayerVariables::AddCycle() {
-    if (cycle < kLastDay) {
+    if (cycle < kClasico.lastDay) {
         ++cycle;
         return;
     }
@@ -91,8 +93,8 @@ void PlayerVariables::AddCycle() {
 }
 
 PlayerVariables::Ending PlayerVariables::endingFor(std::int32_t goodActions) {
-    if (goodActions >= 10) return Ending::Good;
-    if (goodActions >= 3) return Ending::Neutral;
+    if (goodActions >= kClasico.goodEndingFrom) return Ending::Good;
+    if (goodActions >= kClasico.neutralEndingFrom) return Ending::Neutral;
     return Ending::Bad;
 }
 

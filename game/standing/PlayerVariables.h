@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/scene/Describe.h"
+#include "game/rules/GameRules.h"
 
 namespace game {
 
@@ -11,19 +12,16 @@ namespace game {
 class PlayerVariables : public engine::Component {
     NOVELA_COMPONENT(PlayerVariables)
 public:
-    static constexpr std::int32_t kMoneyCap = 99999;
-    static constexpr std::int32_t kLastDay = 10;
-
     /// The three ways a run that reaches its last day can end.
     enum class Ending { Good, Neutral, Bad };
-    /// The ending that a count of good actions earns: 10 good, 3 to 9 neutral, less bad.
+    /// The ending that a count of good actions earns, by the rules' two thresholds.
     static Ending endingFor(std::int32_t goodActions);
 
-    std::int32_t reputation = 1;
-    std::int32_t money = 200;
-    std::int32_t rating = 10;
-    std::int32_t goodActions = 0;
-    std::int32_t cycle = 1;
+    std::int32_t reputation = kClasico.start.reputation;
+    std::int32_t money = kClasico.start.money;
+    std::int32_t rating = kClasico.start.rating;
+    std::int32_t goodActions = kClasico.start.goodActions;
+    std::int32_t cycle = kClasico.start.cycle;
 
     engine::SceneObject* badReputation = nullptr; // "FinalOculto3"
     engine::SceneObject* badRating = nullptr;     // "FinalOculto2"
@@ -37,19 +35,20 @@ public:
     /// The screen that shows an ending.
     engine::SceneObject* screenOf(Ending ending) const;
 
-    /// Reputation up by one, at most 10.
+    // Each change keeps its stat within the stat's range of the rules (kClasico).
+    /// Reputation up by one.
     void AddReputation();
-    /// Reputation down by one, at least 0.
+    /// Reputation down by one.
     void DecreaseReputation();
-    /// Rating up by one, at most 10.
+    /// Rating up by one.
     void AddRating();
-    /// Rating down by one, at least 0.
+    /// Rating down by one.
     void DecreaseRating();
-    /// Good actions up by one, at most 10.
+    /// Good actions up by one.
     void AddGoodActions();
-    /// Good actions down by one, at least -10.
+    /// Good actions down by one.
     void DecreaseGoodActions();
-    /// Adds a non-negative amount, never past the cap of 99999.
+    /// Adds a non-negative amount, never past the money cap.
     void AddMoney(std::int32_t amount);
     /// Takes an amount while there is money (the result may go below 0); with none, money is 0.
     void DecreaseMoney(std::int32_t amount);

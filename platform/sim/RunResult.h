@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/rules/GameRules.h"
 #include "platform/sim/Outcome.h"
 
 namespace sim {
@@ -11,7 +12,8 @@ namespace sim {
 /// What one run came to: how it ended, the day it reached, and the money and reputation when
 /// each day's results were closed (days it never closed are left empty).
 struct RunResult {
-    static constexpr int kDays = 10;
+    /// The days a run can close: one for each day of the game.
+    static constexpr int kDays = game::kClasico.lastDay;
 
     int strategy = 0; // index into strategyNames()
     int run = 0;
