@@ -16,7 +16,8 @@ struct Options {
     std::optional<std::int64_t> seed;
 };
 
-int usage() {
+int usage(const std::string& reason) {
+    if (!reason.empty()) std::cerr << "novela story: " << reason << '\n';
     std::cerr << "usage: novela story FILE.json [--choose LIST|mod] [--seed N]\n"
                  "  LIST is comma-separated choice numbers; mod takes turn % open choices\n";
     return 2;
@@ -40,9 +41,16 @@ bool parseList(const std::string& s, std::vector<int>& out) {
     return true;
 }
 
-bool parseArgs(const std::vector<std::string>& args, Options& o) {
+bool parseArgs(const std::vector<std::string>& args, Options& o, std::string& reason) {
+    bool chooseGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // The second of two would quietly win over the first.
+        if ((a == "--choose" && chooseGiven) || (a == "--seed" && o.seed)) {
+            reason = a + " is given twice";
+            return false;
+        }
+        if (a == "--choose") chooseGiven = true;
         if (a == "--choose" && i + 1 < args.size()) {
             const std::string& v = args[++i];
             if (v == "mod") o.policy.modulo = true;
@@ -64,7 +72,8 @@ bool parseArgs(const std::vector<std::string>& args, Options& o) {
 
 int runStoryCommand(const std::vector<std::string>& args) {
     Options options;
-    if (!parseArgs(args, options)) return usage();
+    std::string reason;
+    if (!parseArgs(args, options, reason)) return usage(reason);
 
     std::optional<story::Story> story;
     try {

@@ -85,4 +85,14 @@ TEST_F(StoryCommand, MalformedArgumentsShowTheUsage) {
     }
 }
 
+TEST_F(StoryCommand, AnOptionGivenTwiceIsRefusedByName) {
+    const auto file = write("two.json", storytest::kTwoChoices);
+    for (const char* option : {"--seed", "--choose"}) {
+        const CommandRun r = run({file.string(), option, "1", option, "0"});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.rfind(std::string("novela story: ") + option + " is given twice\nusage: novela story", 0), 0u) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 } // namespace
