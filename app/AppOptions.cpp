@@ -7,8 +7,7 @@
 #include <string_view>
 
 #include "app/ContentFolder.h"
-#include "engine/core/DataFolder.h"
-#include "engine/core/Random.h"
+#include "engine/Engine.h"
 #include "platform/headless/ScenarioLanguage.h"
 
 #ifndef NOVELA_DEFAULT_CONTENT_DIR
@@ -206,7 +205,7 @@ std::string AppOptions::resolvedContentDir() const {
                                NOVELA_DEFAULT_CONTENT_DIR);
 }
 
-void AppOptions::applyToProcess() const {
-    if (seed) engine::Random::seed(*seed);
-    if (!dataDir.empty()) engine::DataFolder::override(dataDir);
+void AppOptions::applyTo(engine::Engine& engine) const {
+    if (seed) engine.random().reseed(*seed);
+    if (!dataDir.empty()) engine.setDataFolder(engine::DataFolder(dataDir));
 }

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 /// The commands that share the game's options; each option says which of them take it.
 enum class AppCommand { Play, Scenario };
 
@@ -26,8 +30,8 @@ struct AppOptions {
     /// The content folder in force: --content, NOVELA_CONTENT_DIR, else the installed one beside the
     /// executable, else the source tree's.
     std::string resolvedContentDir() const;
-    /// Applies --seed and --data-dir to the process.
-    void applyToProcess() const;
+    /// Applies --seed and --data-dir to an engine.
+    void applyTo(engine::Engine& engine) const;
 };
 
 /// The text of `novela --help`.

@@ -10,7 +10,6 @@
 #include "app/Commands.h"
 #include "app/StandardOutput.h"
 #include "engine/Engine.h"
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/LogFile.h"
@@ -28,11 +27,6 @@ constexpr double kFixedFrame = 1.0 / 60;
 // whole core; it rests until this much time has passed since the last frame began.
 constexpr double kPacedFrame = 1.0 / 60;
 
-bool dataDirGiven(const AppOptions& options) {
-    const char* env = std::getenv("NOVELA_DATA_DIR");
-    return !options.dataDir.empty() || (env && *env);
-}
-
 int play(const AppOptions& options) {
     sdlfront::VideoSession video;
     std::string error;
@@ -40,14 +34,11 @@ int play(const AppOptions& options) {
         std::fprintf(stderr, "novela: %s\n", error.c_str());
         return 2;
     }
-    // Saves and the log live in SDL's preferences folder unless the player chose another.
-    if (!dataDirGiven(options))
-        if (const std::string pref = sdlfront::VideoSession::prefPath(); !pref.empty())
-            engine::DataFolder::override(pref);
-    engine::DataFolder::ensureExists();
-    sdlfront::LogFile log(engine::DataFolder::path());
-
     engine::Engine engine(options.resolvedContentDir());
+    options.applyTo(engine);
+    engine.dataFolder().ensureExists();
+    sdlfront::LogFile log(engine.log(), engine.dataFolder().path());
+
     const int index = options.scene.empty() ? 0 : engine.sceneIndex(options.scene);
     if (index < 0 || engine.buildList().empty()) {
         std::fprintf(stderr, "novela: %s\n",
@@ -57,14 +48,14 @@ int play(const AppOptions& options) {
     }
     engine.loadSceneNow(index);
 
-    sdlfront::GameWindow window;
+    sdlfront::GameWindow window(engine.log());
     if (!window.open("Novela", error)) {
         std::fprintf(stderr, "novela: %s\n", error.c_str());
         return 1;
     }
     if (const char* shot = std::getenv("NOVELA_TEST_SCREENSHOT"); shot && *shot) window.setScreenshotKey(shot);
-    engine::Log::info("Window open: renderer " + window.rendererName() + ", scene " + engine.sceneName(index) +
-                      ", data in " + engine::DataFolder::path() + ", content from " + engine.contentDir());
+    engine.log().info("Window open: renderer " + window.rendererName() + ", scene " + engine.sceneName(index) +
+                      ", data in " + engine.dataFolder().path() + ", content from " + engine.contentDir());
 
     const bool counted = options.frames > 0;
     int framesLeft = options.frames;
@@ -73,7 +64,7 @@ int play(const AppOptions& options) {
         window.present(engine);
         if (counted && framesLeft == 1 && !options.screenshot.empty()) {
             if (sdlfront::writeScreenshot(engine, options.screenshot, error))
-                engine::Log::info("Screenshot: " + options.screenshot);
+                engine.log().info("Screenshot: " + options.screenshot);
             else
                 screenshotFailed = true;
         }
@@ -123,7 +114,6 @@ int runPlayCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "novela: unexpected %s\n%s", options->files.front().c_str(), playUsage().c_str());
         return 2;
     }
-    options->applyToProcess();
     try {
         return play(*options);
     } catch (const std::exception& e) {

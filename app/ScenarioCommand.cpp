@@ -19,7 +19,6 @@ int runScenarioCommand(const std::vector<std::string>& args) {
         (options->help ? std::cout : std::cerr) << scenarioUsage();
         return options->help ? 0 : 2;
     }
-    options->applyToProcess();
     headless::ScenarioOptions scenario;
     scenario.contentDir = options->resolvedContentDir();
     scenario.seed = options->seed;

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/core/BoundedJson.h"
-#include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -35,7 +34,8 @@ std::vector<std::string> readBuildList(const std::string& contentDir) {
 } // namespace
 
 Engine::Engine(std::string contentDir)
-    : assets_(std::move(contentDir)), routines_(clock_), buildList_(readBuildList(assets_.contentDir())) {}
+    : dataFolder_(DataFolder::fromEnvironment()), assets_(std::move(contentDir)), routines_(clock_, log_),
+      buildList_(readBuildList(assets_.contentDir())) {}
 
 Engine::~Engine() {
     if (scene_) scene_->unload();
@@ -63,6 +63,16 @@ void Engine::loadSceneNow(int buildIndex) {
 }
 
 void Engine::requestSceneLoad(int buildIndex) { pendingLoad_ = buildIndex; }
+
+void Engine::setInstance(const TypeInfo& type, Component* component) {
+    if (component) instances_[&type] = component;
+    else instances_.erase(&type);
+}
+
+Component* Engine::instanceOf(const TypeInfo& type) const {
+    const auto it = instances_.find(&type);
+    return it == instances_.end() ? nullptr : it->second;
+}
 
 void Engine::setScene(std::unique_ptr<Scene> scene) { replaceScene(std::move(scene)); }
 
@@ -96,7 +106,7 @@ void Engine::frame(double realSeconds) {
         try {
             loadSceneNow(index);
         } catch (const SceneError& e) {
-            Log::error(std::string("Scene load failed: ") + e.what());
+            log_.error(std::string("Scene load failed: ") + e.what());
         }
     }
 }

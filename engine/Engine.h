@@ -3,14 +3,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/ActionDispatcher.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/services/Services.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/EventSystem.h"
@@ -18,9 +23,11 @@
 namespace engine {
 
 /// The headless engine: one active scene from the build list, the clocks, the routines, the
-/// asset cache, and the frame loop that runs them in five phases. A front end (the SDL window
-/// or the headless runner) owns the loop and calls frame() once per frame.
-class Engine {
+/// asset cache, the log, the random sources, the data folder, and the frame loop that runs them
+/// in five phases. A front end (the SDL window, the headless runner, a simulator job) owns the
+/// loop and calls frame() once per frame. Nothing of it is shared with another engine, so
+/// several can run side by side, each on a thread of its own.
+class Engine final : public Services {
 public:
     /// The largest build list read; the game's is a hundred bytes.
     static constexpr std::size_t kMaxBuildListBytes = 1u << 20;
@@ -33,15 +40,23 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     const std::string& contentDir() const { return assets_.contentDir(); }
-    Assets& assets() { return assets_; }
-    Clock& clock() { return clock_; }
+    Assets& assets() override { return assets_; }
+    Clock& clock() override { return clock_; }
     const Clock& clock() const { return clock_; }
-    Scheduler& routines() { return routines_; }
+    Scheduler& routines() override { return routines_; }
     const Scheduler& routines() const { return routines_; }
-    Input& input() { return input_; }
+    Input& input() override { return input_; }
     /// The action sets that hear this frame's device events after the UI (PlayerInput's and the game's).
-    ActionDispatcher& actions() { return actions_; }
-    EventSystem& ui() { return ui_; }
+    ActionDispatcher& actions() override { return actions_; }
+    EventSystem& ui() override { return ui_; }
+    const EventSystem& ui() const { return ui_; }
+    Log& log() override { return log_; }
+    /// The random sources, on a seed from the system's entropy until reseeded (--seed).
+    Random& random() override { return random_; }
+    /// The data folder, from the environment until replaced.
+    const DataFolder& dataFolder() const override { return dataFolder_; }
+    /// Replaces the data folder (--data-dir, a scenario's own folder).
+    void setDataFolder(DataFolder folder) { dataFolder_ = std::move(folder); }
 
     /// The scene files of the build list, relative to the content folder, in build order.
     const std::vector<std::string>& buildList() const { return buildList_; }
@@ -56,12 +71,12 @@ public:
     /// afresh from it.
     void loadSceneNow(int buildIndex);
     /// Asks for a scene to be loaded at the end of the current frame (what components use).
-    void requestSceneLoad(int buildIndex);
+    void requestSceneLoad(int buildIndex) override;
     /// Replaces the active scene by one built in code (tests) and activates it.
     void setScene(std::unique_ptr<Scene> scene);
     Scene* activeScene() const { return scene_.get(); }
     /// The build index of the active scene, or -1.
-    int activeSceneIndex() const { return scene_ ? scene_->buildIndex() : -1; }
+    int activeSceneIndex() const override { return scene_ ? scene_->buildIndex() : -1; }
 
     /// Runs one frame of `realSeconds`: input (queued events taken in, pointer routed to the UI,
     /// input actions), per-frame steps, timed routines, rendering, end-of-frame routines, then a
@@ -69,15 +84,22 @@ public:
     void frame(double realSeconds);
 
     /// Asks the front end to quit after this frame.
-    void requestQuit() { quitRequested_ = true; }
+    void requestQuit() override { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+
+    void setInstance(const TypeInfo& type, Component* component) override;
 
     /// The front end's drawing, the fourth phase.
     std::function<void()> renderPhase;
 
 private:
+    Component* instanceOf(const TypeInfo& type) const override;
     void replaceScene(std::unique_ptr<Scene> scene);
 
+    // The log comes first: everything after it may write to it until it is gone.
+    Log log_;
+    Random random_;
+    DataFolder dataFolder_;
     Assets assets_;
     Clock clock_;
     Scheduler routines_;
@@ -87,6 +109,7 @@ private:
     std::vector<std::string> buildList_;
     std::vector<std::shared_ptr<const SceneFile>> sceneFiles_; // by build index, once read
     std::unique_ptr<Scene> scene_;
+    std::unordered_map<const TypeInfo*, Component*> instances_;
     std::optional<int> pendingLoad_;
     bool quitRequested_ = false;
 };

@@ -27,7 +27,7 @@ const AnimatorState* Animator::state(const std::string& name) const {
 void Animator::play(std::string name) {
     const AnimatorState* found = state(name);
     if (!found) {
-        Log::error("Animator on " + object().path() + " has no state \"" + name + "\"");
+        log().error("Animator on " + object().path() + " has no state \"" + name + "\"");
         return;
     }
     apply(*found);

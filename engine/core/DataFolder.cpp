@@ -6,41 +6,34 @@
 namespace engine {
 namespace {
 
-std::string& overridden() {
-    static std::string folder;
-    return folder;
-}
-
 std::string withoutTrailingSeparator(std::string p) {
     while (p.size() > 1 && p.back() == '/') p.pop_back();
     return p;
 }
 
-std::string env(const char* name) {
+/// The variable's value when it names an absolute path; empty when it is unset, empty or
+/// relative, which the XDG rules all treat alike.
+std::string absolutePathIn(const char* name) {
     const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
+    if (!v || v[0] != '/') return {};
+    return withoutTrailingSeparator(v);
 }
 
 } // namespace
 
-std::string DataFolder::defaultPath() {
-    if (auto xdg = env("XDG_DATA_HOME"); !xdg.empty()) return withoutTrailingSeparator(xdg) + "/novela";
-    if (auto home = env("HOME"); !home.empty()) return withoutTrailingSeparator(home) + "/.local/share/novela";
-    return "novela-data";
+DataFolder DataFolder::fromEnvironment() {
+    if (const char* chosen = std::getenv("NOVELA_DATA_DIR"); chosen && *chosen) return DataFolder(chosen);
+    if (auto xdg = absolutePathIn("XDG_DATA_HOME"); !xdg.empty()) return DataFolder(xdg + "/novela");
+    if (auto home = absolutePathIn("HOME"); !home.empty()) return DataFolder(home + "/.local/share/novela");
+    return DataFolder("novela-data");
 }
 
-std::string DataFolder::path() {
-    if (!overridden().empty()) return overridden();
-    if (auto fromEnv = env("NOVELA_DATA_DIR"); !fromEnv.empty()) return withoutTrailingSeparator(fromEnv);
-    return defaultPath();
-}
+DataFolder::DataFolder(std::string path) : path_(withoutTrailingSeparator(std::move(path))) {}
 
-void DataFolder::override(std::string folder) { overridden() = withoutTrailingSeparator(std::move(folder)); }
-
-bool DataFolder::ensureExists() {
+bool DataFolder::ensureExists() const {
     std::error_code ec;
-    std::filesystem::create_directories(path(), ec);
-    return std::filesystem::is_directory(path(), ec);
+    std::filesystem::create_directories(path_, ec);
+    return std::filesystem::is_directory(path_, ec);
 }
 
 } // namespace engine

@@ -12,39 +12,28 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-struct ProcessRandom {
-    std::uint64_t seed;
-    std::uint64_t generatorsMade = 0;
-    RandomGenerator engineRange;
-
-    explicit ProcessRandom(std::uint64_t s) : seed(s), engineRange(s) {}
-};
-
-ProcessRandom& state() {
-    static ProcessRandom process{std::random_device{}() | (std::uint64_t(std::random_device{}()) << 32)};
-    return process;
+std::uint64_t entropySeed() {
+    std::random_device device;
+    return device() | (std::uint64_t(device()) << 32);
 }
 
 } // namespace
-
-RandomGenerator::RandomGenerator() : RandomGenerator(Random::nextGeneratorSeed()) {}
 
 RandomGenerator::RandomGenerator(std::uint64_t seed) {
     for (auto& word : s_) word = splitmix(seed);
 }
 
-void Random::seed(std::uint64_t seed) { state() = ProcessRandom(seed); }
+Random::Random() : Random(entropySeed()) {}
 
-std::uint64_t Random::processSeed() { return state().seed; }
+Random::Random(std::uint64_t seed) : seed_(seed), engineRange_(seed) {}
 
-int Random::range(int a, int b) { return state().engineRange.range(a, b); }
+void Random::reseed(std::uint64_t seed) { *this = Random(seed); }
 
 std::uint64_t Random::nextGeneratorSeed() {
-    auto& s = state();
     // Mix the counter in so generators made in a row are unrelated, and keep them apart from
     // the engine range, which uses the bare seed.
-    std::uint64_t x = s.seed ^ 0xA0761D6478BD642Full;
-    x += ++s.generatorsMade * 0xE7037ED1A0B428DBull;
+    std::uint64_t x = seed_ ^ 0xA0761D6478BD642Full;
+    x += ++generatorsMade_ * 0xE7037ED1A0B428DBull;
     return splitmix(x);
 }
 

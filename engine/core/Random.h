@@ -4,12 +4,10 @@
 namespace engine {
 
 /// A small, fast pseudo-random generator (xoshiro256**). Each instance has its own state, so
-/// generators made at the same moment still differ: they are seeded from the process seed and
-/// a counter, never from the clock.
+/// generators made at the same moment still differ: they are seeded from their engine's seed
+/// and a counter (Random::generator), never from the clock.
 class RandomGenerator {
 public:
-    /// Makes a generator with the next seed of the process.
-    RandomGenerator();
     /// Makes a generator with a given seed (the same seed gives the same numbers).
     explicit RandomGenerator(std::uint64_t seed);
 
@@ -40,18 +38,31 @@ private:
     std::uint64_t s_[4];
 };
 
-/// The process-wide random state: one seed from which the engine range and every generator
-/// derive, so a run can be replayed by fixing the seed.
+/// An engine's random state: one seed from which the engine range and every generator derive,
+/// so a run can be replayed by fixing the seed. Each engine has its own, so engines side by side
+/// draw their own sequences.
 class Random {
 public:
+    /// Random sources on a seed from the system's entropy.
+    Random();
+    /// Random sources on SEED.
+    explicit Random(std::uint64_t seed);
+
     /// Reseeds the engine range and every generator made from now on.
-    static void seed(std::uint64_t seed);
-    /// The seed in force (random at start-up unless fixed).
-    static std::uint64_t processSeed();
+    void reseed(std::uint64_t seed);
+    /// The seed in force.
+    std::uint64_t seed() const { return seed_; }
     /// The engine's integer range [a, b); a when the range is empty.
-    static int range(int a, int b);
+    int range(int a, int b) { return engineRange_.range(a, b); }
     /// The seed for the next independent generator.
-    static std::uint64_t nextGeneratorSeed();
+    std::uint64_t nextGeneratorSeed();
+    /// A generator of its own, on the next independent seed.
+    RandomGenerator generator() { return RandomGenerator(nextGeneratorSeed()); }
+
+private:
+    std::uint64_t seed_;
+    std::uint64_t generatorsMade_ = 0;
+    RandomGenerator engineRange_;
 };
 
 } // namespace engine

@@ -1,15 +1,19 @@
 #include "engine/input/ActionEvent.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Snapshot.h"
 
 namespace engine {
 
 ActionEvent::Subscription ActionEvent::subscribe(Handler handler) {
-    static Subscription next = 1;
-    subscribers_.push_back({next, std::move(handler)});
-    return next++;
+    // Ids only tell subscriptions apart and say nothing of the engine, so one counter serves
+    // every engine of the process; it is atomic since engines run on threads of their own.
+    static std::atomic<Subscription> next{1};
+    const Subscription id = next.fetch_add(1, std::memory_order_relaxed);
+    subscribers_.push_back({id, std::move(handler)});
+    return id;
 }
 
 bool ActionEvent::unsubscribe(Subscription id) {

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/BoundedJson.h"
 #include "engine/input/ActionDispatcher.h"
@@ -14,19 +13,6 @@ namespace engine {
 namespace {
 
 using Json = BoundedJson::Json;
-
-/// The parsed form of each action set text seen, so that the sets a scene makes at every load
-/// (each mover, each input component) parse their text once per process. Only texts that parse
-/// are kept, and only so many: past the bound, a text is parsed each time as before.
-std::shared_ptr<const Json> parsedOnce(std::string_view text) {
-    constexpr std::size_t kMostTexts = 64;
-    static std::unordered_map<std::string, std::shared_ptr<const Json>> parsed;
-    const std::string key(text);
-    if (auto it = parsed.find(key); it != parsed.end()) return it->second;
-    auto root = std::make_shared<const Json>(BoundedJson::parse(text));
-    if (parsed.size() < kMostTexts) parsed.emplace(key, root);
-    return root;
-}
 
 /// Reads the text into the set's maps, failing with the place in the file and why.
 class Reader {
@@ -120,14 +106,22 @@ private:
 
 NOVELA_REGISTER_RECORD(InputActionSet)
 
-InputActionSet::InputActionSet(std::string_view json, std::string source) : source_(std::move(source)) {
-    std::shared_ptr<const Json> parsed;
+namespace {
+
+Json parsedText(std::string_view json, const std::string& source) {
     try {
-        parsed = parsedOnce(json);
+        return BoundedJson::parse(json);
     } catch (const JsonError& e) {
-        throw InputActionError(source_ + ": " + e.what());
+        throw InputActionError(source + ": " + e.what());
     }
-    const Json& root = *parsed;
+}
+
+} // namespace
+
+InputActionSet::InputActionSet(std::string_view json, std::string source)
+    : InputActionSet(parsedText(json, source), source) {}
+
+InputActionSet::InputActionSet(const Json& root, std::string source) : source_(std::move(source)) {
     const Reader read(source_);
     if (!root.is_object() || !root.contains("maps") || !root["maps"].is_array())
         read.fail("", "expected {\"maps\": [...]}");

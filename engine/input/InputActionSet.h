@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/input/InputActionMap.h"
 #include "engine/scene/Describe.h"
 
@@ -33,6 +35,9 @@ public:
     /// Builds the set from JSON text; SOURCE names it in messages. Throws InputActionError
     /// ("SOURCE: map UI: action Tap: unknown control path \"<Mouse>/middle\"").
     InputActionSet(std::string_view json, std::string source);
+    /// Builds the set from text parsed before: an asset parses its file once for every set that
+    /// its users make from it. Throws InputActionError as above.
+    InputActionSet(const nlohmann::ordered_json& parsed, std::string source);
     ~InputActionSet();
     InputActionSet(const InputActionSet&) = delete;
     InputActionSet& operator=(const InputActionSet&) = delete;

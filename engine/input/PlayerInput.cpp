@@ -1,6 +1,7 @@
 #include "engine/input/PlayerInput.h"
 
-#include "engine/Engine.h"
+#include "engine/input/ActionDispatcher.h"
+#include "engine/services/Services.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputActionError.h"
 
@@ -8,11 +9,11 @@ namespace engine {
 namespace {
 
 // A scene or a scenario may name a map or an action the set lacks: that is logged, not thrown.
-template <class Step> void loggingRefusal(Step step) {
+template <class Step> void loggingRefusal(Log& log, Step step) {
     try {
         step();
     } catch (const InputActionError& e) {
-        Log::error(e.what());
+        log.error(e.what());
     }
 }
 
@@ -27,24 +28,24 @@ InputActionSet& PlayerInput::actionSet() {
 }
 
 void PlayerInput::enableMap(const std::string& map) {
-    loggingRefusal([&] { actionSet().findMap(map).enable(); });
+    loggingRefusal(log(), [&] { actionSet().findMap(map).enable(); });
 }
 
 void PlayerInput::disableMap(const std::string& map) {
-    loggingRefusal([&] { actionSet().findMap(map).disable(); });
+    loggingRefusal(log(), [&] { actionSet().findMap(map).disable(); });
 }
 
 void PlayerInput::enableAction(const std::string& action) {
-    loggingRefusal([&] { actionSet().findAction(action).enable(); });
+    loggingRefusal(log(), [&] { actionSet().findAction(action).enable(); });
 }
 
 void PlayerInput::disableAction(const std::string& action) {
-    loggingRefusal([&] { actionSet().findAction(action).disable(); });
+    loggingRefusal(log(), [&] { actionSet().findAction(action).disable(); });
 }
 
-void PlayerInput::onEnable() { engine().actions().add(actionSet()); }
+void PlayerInput::onEnable() { services().actions().add(actionSet()); }
 
-void PlayerInput::onDisable() { engine().actions().remove(actionSet()); }
+void PlayerInput::onDisable() { services().actions().remove(actionSet()); }
 
 NOVELA_REGISTER(PlayerInput)
 

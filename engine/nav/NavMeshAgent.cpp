@@ -4,7 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/time/Clock.h"
 #include "engine/camera/WorldPosition.h"
 #include "engine/scene/SceneObject.h"
 
@@ -100,7 +101,7 @@ void NavMeshAgent::update() {
         standStill();
         return;
     }
-    const double dt = engine().clock().gameDelta();
+    const double dt = services().clock().gameDelta();
     const double accel = atLeastZero(acceleration);
     // Speed up toward the top speed, but never faster than still lets it brake to a stop in time.
     const double braking = std::sqrt(2 * accel * (remainingDistance_ - stopAt));

@@ -22,7 +22,7 @@ void NavMeshSurface::BuildNavMesh() {
         for (Vec2& corner : polygon) corner = corner + builtAt_;
     std::vector<std::string> problems;
     mesh_ = NavMesh::build(world, problems);
-    for (const std::string& p : problems) Log::error("NavMeshSurface on " + object().path() + ": " + p);
+    for (const std::string& p : problems) log().error("NavMeshSurface on " + object().path() + ": " + p);
 }
 
 NavMeshSurface* NavMeshSurface::first(const Scene& scene) {

@@ -1,6 +1,7 @@
 #include "engine/scene/BuildContext.h"
 
-#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Services.h"
 #include "engine/registry/FieldCodec.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
@@ -46,7 +47,7 @@ void BuildContext::whenObjectsExist(std::function<void()> step) {
     deferred_.push_back({here_, std::move(step)});
 }
 
-Assets& BuildContext::assets() { return scene_.engine().assets(); }
+Assets& BuildContext::assets() { return scene_.services().assets(); }
 
 void BuildContext::fail(const BuildPlace& place, const std::string& why) const {
     throw SceneError(file_ + ": " + place.describe() + ": " + why);

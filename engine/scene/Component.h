@@ -9,10 +9,11 @@ namespace engine {
 class Button;
 class Camera;
 class Collider2D;
-class Engine;
 class Graphic;
+class Log;
 class Scene;
 class SceneObject;
+class Services;
 
 /// A piece of behaviour attached to a scene object. The engine calls the lifecycle steps:
 /// awake when the component first exists on a visible object, onEnable/onDisable when its object
@@ -46,8 +47,10 @@ public:
     SceneObject& object() const { return *object_; }
     /// The scene that holds the object.
     Scene& scene() const;
-    /// The engine that runs the scene.
-    Engine& engine() const;
+    /// What the engine that runs the scene offers its components.
+    Services& services() const;
+    /// The log of that engine.
+    Log& log() const;
 
     /// Starts a routine owned by this component; it runs at once up to its first wait.
     /// A component on a hidden object cannot start routines (logged, the routine is dropped).

@@ -2,7 +2,8 @@
 
 #include <atomic>
 
-#include "engine/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/time/Scheduler.h"
 #include "engine/scene/TreeWalk.h"
 
 namespace engine {
@@ -16,8 +17,8 @@ std::uint64_t nextSerial() {
 
 } // namespace
 
-Scene::Scene(std::string name, int buildIndex, Engine& engine)
-    : name_(std::move(name)), buildIndex_(buildIndex), engine_(engine), root_("", *this, nullptr),
+Scene::Scene(std::string name, int buildIndex, Services& services)
+    : name_(std::move(name)), buildIndex_(buildIndex), services_(services), root_("", *this, nullptr),
       serial_(nextSerial()) {}
 
 Scene::~Scene() = default;
@@ -165,7 +166,7 @@ void Scene::enable(Component& c) {
 void Scene::disable(Component& c) {
     c.enabled_ = false;
     if (!c.started_) --waitingToStart_;
-    engine_.routines().stopAll(c);
+    services_.routines().stopAll(&c);
     c.onDisable();
 }
 

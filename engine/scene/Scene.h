@@ -14,20 +14,21 @@
 
 namespace engine {
 
-class Engine;
+class Services;
 
 /// One loaded scene: a tree of objects under an unnamed root, and the order in which its
 /// components were created, which is the order they update in.
 class Scene {
 public:
-    Scene(std::string name, int buildIndex, Engine& engine);
+    Scene(std::string name, int buildIndex, Services& services);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
-    Engine& engine() const { return engine_; }
+    /// What the engine that runs the scene offers its components.
+    Services& services() const { return services_; }
 
     /// The unnamed root; the scene's top-level objects are its children.
     SceneObject& root() { return root_; }
@@ -79,7 +80,7 @@ private:
 
     std::string name_;
     int buildIndex_;
-    Engine& engine_;
+    Services& services_;
     SceneObject root_;
     bool active_ = false;
     std::vector<Component*> creationOrder_;

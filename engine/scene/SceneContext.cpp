@@ -1,6 +1,7 @@
 #include "engine/scene/SceneContext.h"
 
-#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Services.h"
 #include "engine/registry/TypeInfo.h"
 
 namespace engine {
@@ -10,6 +11,6 @@ SceneObject& SceneContext::objectAt(const std::string& path) {
     throw FieldError("no object " + path + " in the scene");
 }
 
-Assets& SceneContext::assets() { return engine_.assets(); }
+Assets& SceneContext::assets() { return scene_.services().assets(); }
 
 } // namespace engine

@@ -3,21 +3,20 @@
 
 namespace engine {
 
-class Engine;
+class Services;
 class Scene;
 
 /// Converts values at run time: references resolve at once in a live scene (hidden objects
-/// included), assets load through the engine's cache.
+/// included), assets load through the cache of the engine that runs it.
 class SceneContext : public ValueContext {
 public:
-    SceneContext(Scene& scene, Engine& engine) : scene_(scene), engine_(engine) {}
+    explicit SceneContext(Scene& scene) : scene_(scene) {}
     SceneObject& objectAt(const std::string& path) override;
     void whenObjectsExist(std::function<void()> step) override { step(); }
     Assets& assets() override;
 
 private:
     Scene& scene_;
-    Engine& engine_;
 };
 
 } // namespace engine

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/services/Services.h"
 #include "engine/core/BoundedJson.h"
 #include "engine/core/WholeFile.h"
 #include "engine/registry/FieldCodec.h"
@@ -241,8 +241,8 @@ std::shared_ptr<const SceneFile> SceneLoader::parse(const std::string& file, con
 }
 
 std::unique_ptr<Scene> SceneLoader::build(const SceneFile& source, const std::string& name, int buildIndex,
-                                          Engine& engine) {
-    auto scene = std::make_unique<Scene>(name, buildIndex, engine);
+                                          Services& services) {
+    auto scene = std::make_unique<Scene>(name, buildIndex, services);
     const SceneFile::Document& document = *source.document_;
     if (document.plan) {
         PlanRunner(source.file(), *scene, nullptr).replay(*document.plan);
@@ -255,13 +255,13 @@ std::unique_ptr<Scene> SceneLoader::build(const SceneFile& source, const std::st
 }
 
 std::unique_ptr<Scene> SceneLoader::load(const std::string& file, const std::string& fullPath, const std::string& name,
-                                         int buildIndex, Engine& engine) {
-    return build(*read(file, fullPath), name, buildIndex, engine);
+                                         int buildIndex, Services& services) {
+    return build(*read(file, fullPath), name, buildIndex, services);
 }
 
 std::unique_ptr<Scene> SceneLoader::fromText(const std::string& file, const std::string& text,
-                                             const std::string& name, int buildIndex, Engine& engine) {
-    return build(*parse(file, text), name, buildIndex, engine);
+                                             const std::string& name, int buildIndex, Services& services) {
+    return build(*parse(file, text), name, buildIndex, services);
 }
 
 } // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Engine;
+class Services;
 class Scene;
 class SceneLoader;
 
@@ -50,10 +50,10 @@ public:
 
     /// Reads `fullPath`; `file` is how messages name it, `name` the scene's name.
     static std::unique_ptr<Scene> load(const std::string& file, const std::string& fullPath, const std::string& name,
-                                       int buildIndex, Engine& engine);
+                                       int buildIndex, Services& services);
     /// Builds a scene from JSON text already read.
     static std::unique_ptr<Scene> fromText(const std::string& file, const std::string& text, const std::string& name,
-                                           int buildIndex, Engine& engine);
+                                           int buildIndex, Services& services);
 
     /// Reads and parses `fullPath` (`file` is how messages name it). Throws SceneError.
     static std::shared_ptr<const SceneFile> read(const std::string& file, const std::string& fullPath);
@@ -61,7 +61,7 @@ public:
     static std::shared_ptr<const SceneFile> parse(const std::string& file, const std::string& text);
     /// Builds a scene from a parsed file. Throws SceneError, naming the object and the field.
     static std::unique_ptr<Scene> build(const SceneFile& source, const std::string& name, int buildIndex,
-                                        Engine& engine);
+                                        Services& services);
 };
 
 } // namespace engine

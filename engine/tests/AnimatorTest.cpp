@@ -77,7 +77,7 @@ TEST_F(Animators, PlayingAStateAppliesWhatTheSceneSaysAndKeepsTheRest) {
 TEST_F(Animators, AnUnknownStateIsLoggedByNameAndChangesNothing) {
     Animator& portrait = animator("Portrait");
     portrait.play("happy");
-    LogCapture log;
+    LogCapture log(engine.log());
     portrait.play("angry");
     EXPECT_TRUE(log.contains("Animator on Panel/Portrait has no state \"angry\""));
     EXPECT_EQ(portrait.currentState, "happy");
@@ -95,7 +95,7 @@ TEST_F(Animators, TheDefaultStatePlaysWhenTheObjectFirstShows) {
 TEST_F(Animators, ScenariosReachPlayAndCurrentStateThroughTheRegistry) {
     Animator& portrait = animator("Portrait");
     const TypeInfo& type = portrait.typeInfo();
-    SceneContext context(*engine.activeScene(), engine);
+    SceneContext context(*engine.activeScene());
     type.operation("Play")->call(type.self(&portrait), Value("sad"), context);
     EXPECT_EQ(type.field("currentState")->get(type.self(&portrait)), Value("sad"));
     EXPECT_TRUE(object("Tear").shownSelf());

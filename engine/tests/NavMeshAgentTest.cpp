@@ -150,7 +150,7 @@ TEST_F(Agent, ByDefaultItTurnsAndTipsItsObjectAndWithBothOptionsOffItStaysUprigh
 
 TEST_F(Agent, ScenesWriteTheDestinationThroughSetDestinationAndOnlyReadWhatItWorksOut) {
     const TypeInfo& type = agent().typeInfo();
-    SceneContext context(*engine.activeScene(), engine);
+    SceneContext context(*engine.activeScene());
     void* self = type.self(&agent());
     type.field("destination")->set(self, Value::List{150.0, 50.0, 0.0}, context);
     EXPECT_EQ(agent().destination(), (Vec3{150, 50, 0}));
@@ -170,7 +170,7 @@ TEST_F(Agent, ScenesWriteTheDestinationThroughSetDestinationAndOnlyReadWhatItWor
 TEST(AgentWithoutSurface, HasNoWayAndStaysPut) {
     enginetest::ContentFolder folder;
     Engine engine{folder.path()};
-    LogCapture log;
+    LogCapture log(engine.log());
     engine.setScene(SceneLoader::fromText("scenes/N.json", R"({"objects": [
       {"name": "Floor", "components": [{"type": "NavMeshSurface", "polygons": [[[0, 0], [5, 5], [5, 0], [0, 3]]]}]},
       {"name": "Walker", "position": [1, 1], "components": [{"type": "NavMeshAgent"}]}]})", "N", 0, engine));

@@ -75,7 +75,7 @@ TEST_F(PlayerInputs, HidingCancelsAHeldActionAndShowingListensAgain) {
 }
 
 TEST_F(PlayerInputs, UnknownMapsAndActionsAreLoggedByName) {
-    LogCapture log;
+    LogCapture log(engine.log());
     runner->enableMap("Gameplay");
     runner->disableAction("Jump");
     EXPECT_TRUE(log.contains("input/Test.json: no action map \"Gameplay\""));

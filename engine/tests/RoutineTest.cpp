@@ -103,7 +103,7 @@ TEST_F(Routines, ARoutineThatHidesItsOwnObjectStopsAtItsNextWait) {
 }
 
 TEST_F(Routines, AHiddenComponentCannotStartARoutine) {
-    LogCapture log;
+    LogCapture log(engine.log());
     waiter->object().setShown(false);
     waiter->startRoutine(waiter->everyFrame());
     EXPECT_TRUE(waiter->steps.empty());

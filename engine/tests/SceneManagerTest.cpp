@@ -73,7 +73,7 @@ TEST_F(SceneManager, AFailedLoadKeepsTheSceneAndLogsWhy) {
         folder.write("scenes/Second.json", text);
         Engine engine(folder.path());
         engine.loadSceneNow(0);
-        LogCapture log;
+        LogCapture log(engine.log());
         engine.requestSceneLoad(1);
         engine.frame(1.0 / 60);
         EXPECT_EQ(engine.activeSceneIndex(), 0);

@@ -65,38 +65,38 @@ const Vec2 kRight{500, 150};
 
 TEST_F(Ui, HitTestingFindsTheTopmostGraphicThatCatchesThePointer) {
     const Scene& scene = *engine.activeScene();
-    EXPECT_EQ(EventSystem::graphicAt(scene, kLeft), object("Left").getComponent<Graphic>()); // the label lets it through
-    EXPECT_EQ(EventSystem::graphicAt(scene, kLeftIcon), object("Left/Icon").getComponent<Graphic>());
-    EXPECT_EQ(EventSystem::buttonAt(scene, kLeftIcon), &button("Left")); // a child picture reaches its button
+    EXPECT_EQ(engine.ui().graphicAt(scene, kLeft), object("Left").getComponent<Graphic>()); // the label lets it through
+    EXPECT_EQ(engine.ui().graphicAt(scene, kLeftIcon), object("Left/Icon").getComponent<Graphic>());
+    EXPECT_EQ(engine.ui().buttonAt(scene, kLeftIcon), &button("Left")); // a child picture reaches its button
     object("Blockade").setShown(true);
-    EXPECT_EQ(EventSystem::graphicAt(scene, kRight), object("Blockade").getComponent<Graphic>());
-    EXPECT_EQ(EventSystem::buttonAt(scene, kRight), nullptr);
-    EXPECT_EQ(EventSystem::buttonAt(scene, kLeft), &button("Left")); // the panel does not reach that far
-    EXPECT_EQ(EventSystem::graphicAt(scene, {5, 5}), nullptr);
+    EXPECT_EQ(engine.ui().graphicAt(scene, kRight), object("Blockade").getComponent<Graphic>());
+    EXPECT_EQ(engine.ui().buttonAt(scene, kRight), nullptr);
+    EXPECT_EQ(engine.ui().buttonAt(scene, kLeft), &button("Left")); // the panel does not reach that far
+    EXPECT_EQ(engine.ui().graphicAt(scene, {5, 5}), nullptr);
 }
 
 // Hit tests keep what they work out of the layout between changes; every kind of change made
 // between two tests, with no frame between them, shows in the second.
 TEST_F(Ui, AHitTestSeesEveryChangeMadeSinceTheLast) {
     Scene& scene = *engine.activeScene();
-    EXPECT_EQ(EventSystem::buttonAt(scene, kRight), &button("Right"));
+    EXPECT_EQ(engine.ui().buttonAt(scene, kRight), &button("Right"));
     object("Blockade").setShown(true);
-    EXPECT_EQ(EventSystem::buttonAt(scene, kRight), nullptr); // shown over it
+    EXPECT_EQ(engine.ui().buttonAt(scene, kRight), nullptr); // shown over it
     object("Blockade").transform().position = {1000, 0};
-    EXPECT_EQ(EventSystem::buttonAt(scene, kRight), &button("Right")); // moved off it
+    EXPECT_EQ(engine.ui().buttonAt(scene, kRight), &button("Right")); // moved off it
     object("Left").getComponent<Graphic>()->raycastTarget = false;
-    EXPECT_EQ(EventSystem::buttonAt(scene, kLeft), nullptr); // lets the pointer through now
+    EXPECT_EQ(engine.ui().buttonAt(scene, kLeft), nullptr); // lets the pointer through now
     SceneObject& cover = object("Canvas").addChild("Cover");
     cover.transform().isRect = true;
     cover.transform().anchorMin = cover.transform().anchorMax = cover.transform().pivot = {0, 0};
     cover.transform().size = {1920, 1080};
     cover.addComponent<Image>();
-    EXPECT_EQ(EventSystem::graphicAt(scene, kRight), cover.getComponent<Graphic>()); // added on top
+    EXPECT_EQ(engine.ui().graphicAt(scene, kRight), cover.getComponent<Graphic>()); // added on top
     object("Canvas").setShown(false);
-    EXPECT_EQ(EventSystem::graphicAt(scene, kRight), nullptr); // everything hidden
+    EXPECT_EQ(engine.ui().graphicAt(scene, kRight), nullptr); // everything hidden
     // Another scene never answers with this one's objects.
     engine.setScene(SceneLoader::fromText("ui.json", kScene, "Ui", 0, engine));
-    EXPECT_EQ(EventSystem::buttonAt(*engine.activeScene(), kRight), &button("Right"));
+    EXPECT_EQ(engine.ui().buttonAt(*engine.activeScene(), kRight), &button("Right"));
 }
 
 TEST(ShownFigure, KeepsALabelShowingTheFigureThroughChangesAndOverwrites) {

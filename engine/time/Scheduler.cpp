@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -12,15 +11,15 @@ Scheduler::~Scheduler() {
         if (e->handle) e->handle.destroy();
 }
 
-void Scheduler::start(Component& owner, Routine routine) {
-    entries_.push_back(std::make_unique<Entry>(Entry{&owner, routine.release()}));
+void Scheduler::start(Owner owner, Routine routine) {
+    entries_.push_back(std::make_unique<Entry>(Entry{owner, routine.release()}));
     resume(*entries_.back());
     sweep();
 }
 
-void Scheduler::stopAll(Component& owner) {
+void Scheduler::stopAll(Owner owner) {
     for (auto& e : entries_) {
-        if (e->owner != &owner || e->stopped) continue;
+        if (e->owner != owner || e->stopped) continue;
         e->stopped = true;
         // A running routine is destroyed when it next suspends, never under its own feet.
         if (!e->running) finish(*e);
@@ -91,9 +90,9 @@ void Scheduler::resume(Entry& e) {
         try {
             std::rethrow_exception(promise.failure);
         } catch (const std::exception& ex) {
-            Log::error(std::string("A routine failed: ") + ex.what());
+            log_.error(std::string("A routine failed: ") + ex.what());
         } catch (...) {
-            Log::error("A routine failed");
+            log_.error("A routine failed");
         }
         e.stopped = true;
     }

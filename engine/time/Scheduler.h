@@ -9,22 +9,26 @@
 
 namespace engine {
 
-class Component;
+class Log;
 
 /// Runs the routines of every component: time and frame waits in the third phase of a frame,
 /// end-of-frame waits in the fifth. A routine never resumes in the frame it suspended in,
 /// except for an end-of-frame wait.
 class Scheduler {
 public:
-    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+    /// Who a routine belongs to (a component): stopping an owner's routines finds them by it.
+    using Owner = const void*;
+
+    /// A scheduler on CLOCK that logs a routine's failure to LOG.
+    Scheduler(const Clock& clock, Log& log) : clock_(clock), log_(log) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
     /// Starts a routine for `owner` and runs it up to its first wait.
-    void start(Component& owner, Routine routine);
+    void start(Owner owner, Routine routine);
     /// Stops every routine of `owner` (one that is running stops at its next wait).
-    void stopAll(Component& owner);
+    void stopAll(Owner owner);
     /// Resumes routines whose frame or time wait is over.
     void resumeTimed();
     /// Resumes routines waiting for the end of the frame.
@@ -39,7 +43,7 @@ public:
 
 private:
     struct Entry {
-        Component* owner;
+        Owner owner;
         Routine::Handle handle;
         Wait::Kind kind = Wait::Kind::NextFrame;
         double deadline = 0;
@@ -54,6 +58,7 @@ private:
     void sweep();
 
     const Clock& clock_;
+    Log& log_;
     std::vector<std::unique_ptr<Entry>> entries_;
     int resuming_ = 0;
 };

@@ -1,8 +1,9 @@
 #include "engine/ui/ClickBinding.h"
 
 #include "engine/core/Log.h"
-#include "engine/Engine.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneContext.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
@@ -10,11 +11,11 @@ void ClickBinding::invoke() const {
     if (!target) return;
     const OperationInfo* operation = target->typeInfo().operation(op);
     if (!operation) return;
-    SceneContext context(target->scene(), target->engine());
+    SceneContext context(target->scene());
     try {
         operation->call(target->typeInfo().self(target), arg, context);
     } catch (const FieldError& e) {
-        Log::error("Click on " + target->object().path() + "#" + target->typeInfo().name + "." + op + ": " + e.what());
+        target->log().error("Click on " + target->object().path() + "#" + target->typeInfo().name + "." + op + ": " + e.what());
     }
 }
 

@@ -12,10 +12,7 @@ namespace {
 
 bool isLive(const Button* b) { return b && b->object().visible(); }
 
-struct ShownRect {
-    const SceneObject* object;
-    Rect rect;
-};
+} // namespace
 
 /// Every shown object with a rectangle, with its rectangle on the canvas, topmost first: the
 /// reverse of draw order (hierarchy order, where later siblings and children lie on top), so a
@@ -27,25 +24,11 @@ struct ShownRect {
 /// shown, hidden or its transform written): the pointer is tested at every event, and the simulator asks many times
 /// between two frames, while the layout changes far less often. What catches the pointer on an
 /// object (its graphics and their raycastTarget) is read at each test, not kept.
-const std::vector<ShownRect>& shownRectsTopFirst(const Scene& scene) {
-    using Child = std::unique_ptr<SceneObject>;
-    struct Level {
-        const SceneObject* object;
-        const Child* first; // its children, walked from the last one down to this one
-        const Child* next;  // one past the next child to walk
-        Rect rect;
-        bool isRect;
-    };
-    static thread_local struct {
-        std::uint64_t serial = 0; // no scene has serial 0
-        std::uint64_t version = 0;
-        std::vector<ShownRect> rects;
-        std::vector<Level> stack;
-    } kept;
-    if (kept.serial == scene.serial() && kept.version == scene.layoutVersion()) return kept.rects;
+const std::vector<EventSystem::ShownRect>& EventSystem::shownRectsTopFirst(const Scene& scene) const {
+    if (keptSerial_ == scene.serial() && keptVersion_ == scene.layoutVersion()) return keptRects_;
 
-    std::vector<ShownRect>& rects = kept.rects;
-    std::vector<Level>& stack = kept.stack;
+    std::vector<ShownRect>& rects = keptRects_;
+    std::vector<Level>& stack = walkStack_;
     rects.clear();
     stack.clear();
     const auto& top = scene.root().children();
@@ -69,10 +52,12 @@ const std::vector<ShownRect>& shownRectsTopFirst(const Scene& scene) {
             rects.push_back({&o, t.placeIn(level.rect)});
         }
     }
-    kept.serial = scene.serial();
-    kept.version = scene.layoutVersion();
+    keptSerial_ = scene.serial();
+    keptVersion_ = scene.layoutVersion();
     return rects;
 }
+
+namespace {
 
 /// The graphic of O that catches the pointer, if any (the last one, as the walk would find).
 Graphic* catcherOn(const SceneObject& o) {
@@ -92,14 +77,14 @@ Button* buttonOf(const Scene& scene, Graphic* graphic) {
 
 } // namespace
 
-Graphic* EventSystem::graphicAt(const Scene& scene, Vec2 point) {
+Graphic* EventSystem::graphicAt(const Scene& scene, Vec2 point) const {
     for (const ShownRect& shown : shownRectsTopFirst(scene))
         if (shown.rect.contains(point))
             if (Graphic* catcher = catcherOn(*shown.object)) return catcher;
     return nullptr;
 }
 
-Button* EventSystem::buttonAt(const Scene& scene, Vec2 point) { return buttonOf(scene, graphicAt(scene, point)); }
+Button* EventSystem::buttonAt(const Scene& scene, Vec2 point) const { return buttonOf(scene, graphicAt(scene, point)); }
 
 void EventSystem::route(Scene& scene, const InputEvent& e) {
     if (!e.isPointer()) return;

@@ -1,7 +1,11 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/input/InputEvent.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -22,9 +26,9 @@ public:
     void reset();
 
     /// The topmost visible graphic that catches the pointer at a canvas point, or null.
-    static Graphic* graphicAt(const Scene& scene, Vec2 point);
+    Graphic* graphicAt(const Scene& scene, Vec2 point) const;
     /// The button that a press at that point would reach, or null.
-    static Button* buttonAt(const Scene& scene, Vec2 point);
+    Button* buttonAt(const Scene& scene, Vec2 point) const;
 
     /// The state a button is drawn in now.
     Button::State stateOf(const Button& button) const;
@@ -33,11 +37,33 @@ public:
     void setSelected(SceneObject* object) { selected_ = object; }
     void clearSelected() { selected_ = nullptr; }
 
+    /// An object shown with a rectangle, and its rectangle on the canvas.
+    struct ShownRect {
+        const SceneObject* object;
+        Rect rect;
+    };
+
 private:
+    const std::vector<ShownRect>& shownRectsTopFirst(const Scene& scene) const;
+
     Button* pressed_ = nullptr;
     Button* hovered_ = nullptr;
     bool pointerHeld_ = false;
     SceneObject* selected_ = nullptr;
+    // The shown rectangles of the scene with this serial at this layout version, topmost
+    // first, and the stack of the walk that lists them, kept for the next one: a question
+    // about the pointer changes nothing, but may work the list out again.
+    mutable std::uint64_t keptSerial_ = 0; // no scene has serial 0
+    mutable std::uint64_t keptVersion_ = 0;
+    mutable std::vector<ShownRect> keptRects_;
+    struct Level {
+        const SceneObject* object;
+        const std::unique_ptr<SceneObject>* first; // its children, walked from the last one down to this one
+        const std::unique_ptr<SceneObject>* next;  // one past the next child to walk
+        Rect rect;
+        bool isRect;
+    };
+    mutable std::vector<Level> walkStack_;
 };
 
 } // namespace engine

@@ -127,7 +127,7 @@ void CastingController::CastCreation() {
     // Without the stat block the last reputation stands (the game scene always has one).
     if (playerVariables) reputation = playerVariables->reputation;
     reputation = std::clamp(reputation, kLowestReputation, kHighestReputation);
-    engine::Log::info("Reputación: " + engine::numberText(reputation));
+    log().info("Reputación: " + engine::numberText(reputation));
     InitiateMaleCast(reputation);
     InitiateFemaleCast(reputation);
 }

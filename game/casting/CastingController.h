@@ -26,7 +26,7 @@ public:
     CastList femaleCast = std::make_shared<Cast>();
 
     /// Makes a generator for each actor's words; tests hand in fixed ones.
-    DrawMaker generators = ownGenerators();
+    DrawMaker generators = ownGenerators(*this);
 
     /// Builds both lists for the stat block's reputation, kept within 1..5, after what they hold.
     void CastCreation();

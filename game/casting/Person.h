@@ -30,7 +30,7 @@ public:
     /// actors made together still differ. Out-of-range numbers fall back: value 0.0, no words,
     /// gender "NULL".
     Person(std::string name, std::int32_t quality, std::int32_t actorType, std::int32_t genderIndex,
-           const Draw& generator = ownGenerator());
+           const Draw& generator);
 
     const std::string& GetName() const { return name; }
     std::int32_t GetQuality() const { return quality; }

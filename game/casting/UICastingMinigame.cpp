@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/Engine.h"
+#include "engine/services/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/SceneObject.h"
@@ -86,7 +86,7 @@ void UICastingMinigame::offer(const char* instruction, const Pictures& pictures,
     const Draw fitDraw = generators();
     if (settleType) {
         if (!novela::isDecided(genreType)) genreType = draw(novela::kRomance, novela::kComedy + 1);
-        engine::Log::info("Genre Type: " + engine::numberText(genreType));
+        log().info("Genre Type: " + engine::numberText(genreType));
     }
     if (roster) working = roster;
     ShuffleList(*working);
@@ -138,7 +138,7 @@ Cast& UICastingMinigame::ShuffleList(Cast& shuffleList) {
 void UICastingMinigame::ButtonsSelect(std::int32_t num) {
     // A slot button bound to a slot that holds no actor picks nothing.
     if (num < 0 || size_t(num) >= castOptions.size()) {
-        engine::Log::info("ButtonsSelect: no actor in slot " + engine::numberText(num));
+        log().info("ButtonsSelect: no actor in slot " + engine::numberText(num));
         return;
     }
     ++counterSelected;
@@ -152,11 +152,11 @@ void UICastingMinigame::ButtonsSelect(std::int32_t num) {
     totalSum = (fits(man, genreType) ? man.value : 0.0) + (fits(woman, genreType) ? woman.value : 0.0);
     successPercent = totalSum * kClasico.scorePerFittingValue;
     actorCost = man.value + woman.value;
-    engine::Log::info("Succes Percentage: " + engine::numberText(successPercent) + "%");
+    log().info("Succes Percentage: " + engine::numberText(successPercent) + "%");
     if (phase) phase->OnCastingFinish();
 }
 
-void UICastingMinigame::RestartButton() { engine().requestSceneLoad(engine().activeSceneIndex()); }
+void UICastingMinigame::RestartButton() { services().requestSceneLoad(services().activeSceneIndex()); }
 
 void UICastingMinigame::describe(engine::Describe<UICastingMinigame>& d) {
     d.field("genreType", &UICastingMinigame::genreType)

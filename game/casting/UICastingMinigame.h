@@ -47,7 +47,7 @@ public:
     PhaseChange* phase = nullptr;
 
     /// Makes the generators of each offer and each shuffle; tests hand in fixed ones.
-    DrawMaker generators = ownGenerators();
+    DrawMaker generators = ownGenerators(*this);
 
     /// Starts a casting: the roster is emptied and rebuilt for the reputation, and the men are offered.
     void CastMinigameStart();

@@ -1,6 +1,6 @@
 #include "game/daycycle/PhaseChange.h"
 
-#include "engine/Engine.h"
+#include "engine/services/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/ui/Button.h"
@@ -96,7 +96,7 @@ engine::Routine PhaseChange::Wait5() {
 
 void PhaseChange::play(const Story& story) const {
     if (!story) return;
-    if (auto* runner = dialogue_manager::getInstance()) runner->EnteringDialogueMode(story);
+    if (auto* runner = dialogue_manager::getInstance(services())) runner->EnteringDialogueMode(story);
 }
 
 void PhaseChange::OnTutorialFinish() { startRoutine(Wait5Tutorial()); }
@@ -110,18 +110,18 @@ void PhaseChange::openScriptingFrom(engine::SceneObject* office) {
 }
 
 void PhaseChange::onComputer_Tutorial_clicked() {
-    engine::Log::info("Computer clicked");
+    log().info("Computer clicked");
     openScriptingFrom(Oficina_Tutorial);
     play(tutorialScripting);
 }
 
 void PhaseChange::onComputer_clicked() {
-    engine::Log::info("Computer clicked");
+    log().info("Computer clicked");
     openScriptingFrom(Oficina_Telefono);
 }
 
 void PhaseChange::onPhoneHanged() {
-    engine::Log::info("Phone Answered");
+    log().info("Phone Answered");
     openScriptingFrom(Oficina_Telefono);
 }
 
@@ -244,7 +244,7 @@ void PhaseChange::SkipTutorial() {
     startRoutine(Wait5());
 }
 
-void PhaseChange::RetryButton() { engine().requestSceneLoad(engine().activeSceneIndex() - 1); }
+void PhaseChange::RetryButton() { services().requestSceneLoad(services().activeSceneIndex() - 1); }
 
 void PhaseChange::describe(engine::Describe<PhaseChange>& d) {
     d.field("ProductionMinigame", &PhaseChange::ProductionMinigame)

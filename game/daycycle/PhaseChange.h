@@ -78,7 +78,7 @@ public:
     CastingController* ccop = nullptr;
 
     /// Which call the phone brings; tests hand in fixed draws.
-    Draw draw = engineDraw();
+    Draw draw = engineDraw(*this);
 
     /// Starts the 5-second wait that leads to the tutorial office.
     void OnTutorialFinish();

@@ -5,7 +5,9 @@
 
 #include "engine/core/Random.h"
 
-#include "engine/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputActionError.h"
 #include "game/dialogue/DialoguePlacement.h"
@@ -52,22 +54,24 @@ TagParts splitAtColons(std::string_view tag) {
 
 } // namespace
 
-dialogue_manager* dialogue_manager::instance = nullptr;
+dialogue_manager* dialogue_manager::getInstance(engine::Services& services) {
+    return services.instance<dialogue_manager>();
+}
 
 void dialogue_manager::awake() {
-    if (instance) engine::Log::info("Warning, more than one instance exists!!");
-    instance = this;
+    if (getInstance(services())) log().info("Warning, more than one instance exists!!");
+    services().setInstance(typeInfo(), this);
     playerInput = object().getComponent<engine::PlayerInput>();
     if (!playerInput) return;
     try {
         touchAction = &playerInput->actionSet().findAction("Tap");
     } catch (const engine::InputActionError& e) {
-        engine::Log::error(e.what());
+        log().error(e.what());
     }
 }
 
 void dialogue_manager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (getInstance(services()) == this) services().setInstance(typeInfo(), nullptr);
 }
 
 void dialogue_manager::onEnable() {
@@ -99,9 +103,9 @@ void dialogue_manager::update() {
     // The pause menu lies over the story; its presses and keys are for its own buttons.
     if (PauseMenu::GameIsPaused) return;
     if (chooseFromKeys()) return;
-    if (dialogueIsPlaying && engine().input().keyDown("space")) {
+    if (dialogueIsPlaying && services().input().keyDown("space")) {
         ContinueStory();
-        engine::Log::info("Continuando");
+        log().info("Continuando");
     }
 }
 
@@ -113,12 +117,12 @@ void dialogue_manager::EnteringDialogueMode(std::shared_ptr<engine::TextAsset> s
         currentStory.emplace(storyJSON->derived<story::Program>(
             [](const std::string& text) { return story::Story::compile(text); }));
     } catch (const story::StoryError& e) {
-        engine::Log::error("Story " + storyJSON->name() + " cannot be played: " + e.what());
+        log().error("Story " + storyJSON->name() + " cannot be played: " + e.what());
         return;
     }
     // The story runtime would seed its shuffles and RANDOM from the wall clock; taking the
-    // process seed instead lets --seed replay a story's chances as it replays the game's.
-    currentStory->setSeed(static_cast<std::int64_t>(engine::Random::processSeed() % 1000000007u));
+    // engine's seed instead lets --seed replay a story's chances as it replays the game's.
+    currentStory->setSeed(static_cast<std::int64_t>(services().random().seed() % 1000000007u));
     ++storyGeneration_;
     if (auto* placement = object().getComponent<DialoguePlacement>()) placement->place();
     dialogueIsPlaying = true;
@@ -136,12 +140,12 @@ void dialogue_manager::ContinueStory() {
         }
         std::string line = currentStory->continueLine();
         if (!line.empty() && line.back() == '\n') line.pop_back();
-        engine::Log::info(line);
+        log().info(line);
         if (dialogueText) dialogueText->text = line;
         DisplayChoices();
         HandleTags(currentStory->currentTags());
     } catch (const story::StoryError& e) {
-        engine::Log::error(std::string("The story stopped: ") + e.what());
+        log().error(std::string("The story stopped: ") + e.what());
         startRoutine(ExitDialogueMode());
     }
 }
@@ -150,7 +154,7 @@ void dialogue_manager::DisplayChoices() {
     if (!currentStory) return;
     const auto& open = currentStory->currentChoices();
     if (open.size() > choices.size())
-        engine::Log::info("More Choices Given than UI can support. Please create more in UI or validate number in story uwu");
+        log().info("More Choices Given than UI can support. Please create more in UI or validate number in story uwu");
     size_t i = 0;
     for (; i < open.size() && i < choices.size(); ++i) {
         setShownIfThere(choices[i], true);
@@ -167,27 +171,27 @@ void dialogue_manager::DisplayChoices() {
 void dialogue_manager::HandleTags(const std::vector<std::string>& currentTags) {
     for (const std::string& tag : currentTags) {
         const TagParts parts = splitAtColons(tag);
-        if (parts.count != 2) engine::Log::info("Favor de verificar las etiquetas");
+        if (parts.count != 2) log().info("Favor de verificar las etiquetas");
         if (parts.count < 2) continue;
         const std::string_view key = parts.key;
         const std::string_view value = parts.value;
         if (key == LOCUTOR) {
             if (displayNameText) displayNameText->text = value;
         } else if (key == LAYOUT) {
-            engine::Log::info(value);
+            log().info(value);
             if (layoutAnimator) layoutAnimator->play(std::string(value));
         } else if (key == PORTRAIT) {
             if (portraitAnimator) portraitAnimator->play(std::string(value));
         } else {
-            engine::Log::info("Tag came in but could not handle. please verify");
+            log().info("Tag came in but could not handle. please verify");
         }
     }
 }
 
 engine::Routine dialogue_manager::SelectFirstChoice() {
-    engine().ui().clearSelected();
+    services().ui().clearSelected();
     co_await engine::endOfFrame();
-    if (!choices.empty()) engine().ui().setSelected(choices[0]);
+    if (!choices.empty()) services().ui().setSelected(choices[0]);
 }
 
 engine::Routine dialogue_manager::ExitDialogueMode() {
@@ -214,7 +218,7 @@ bool dialogue_manager::takeChoice(int choiceIndex) {
         currentStory->choose(choiceIndex);
         return true;
     } catch (const story::StoryError& e) {
-        engine::Log::error(std::string("Choice ") + std::to_string(choiceIndex) + " cannot be taken: " + e.what());
+        log().error(std::string("Choice ") + std::to_string(choiceIndex) + " cannot be taken: " + e.what());
         return false;
     }
 }
@@ -234,7 +238,7 @@ void dialogue_manager::onTapCanceled() { heldBackTap_ = false; }
 bool dialogue_manager::chooseFromKeys() {
     if (!dialogueIsPlaying || !onChoices) return false;
     for (size_t i = 0; i < choicesShown_ && i < kChoiceKeys; ++i) {
-        if (!engine().input().keyDown(std::to_string(i + 1))) continue;
+        if (!services().input().keyDown(std::to_string(i + 1))) continue;
         // As a click on the slot would: the choice, then the line that follows.
         if (takeChoice(int(i))) TouchPressed({});
         return true;
@@ -255,7 +259,7 @@ void dialogue_manager::describe(engine::Describe<dialogue_manager>& d) {
         .field("dialogueIsPlaying", &dialogue_manager::dialogueIsPlaying)
         .field("onChoices", &dialogue_manager::onChoices)
         .field("playerInput", &dialogue_manager::playerInput)
-        .staticField("instance", &dialogue_manager::instance)
+        .property("instance", &dialogue_manager::instanceOfItsEngine)
         .constant("LOCUTOR", &dialogue_manager::LOCUTOR)
         .constant("LAYOUT", &dialogue_manager::LAYOUT)
         .constant("PORTRAIT", &dialogue_manager::PORTRAIT);

@@ -19,7 +19,7 @@ namespace game {
 /// more to say. A tap (the "Tap" action of the input component on the runner's object) or Space
 /// moves the story on. While choices wait, a click on a choice slot makes the choice and moves on
 /// in the same press, and so do the keys 1, 2 and 3 for the first, second and third choice shown.
-/// There is one runner per scene, reached through getInstance().
+/// There is one runner per scene, reached through getInstance() by the engine that runs it.
 class dialogue_manager : public engine::Component {
     NOVELA_COMPONENT(dialogue_manager)
 public:
@@ -41,11 +41,12 @@ public:
     bool onChoices = false;
     engine::PlayerInput* playerInput = nullptr;
     engine::InputAction* touchAction = nullptr;
-    /// The runner created last (null once it is destroyed).
-    static dialogue_manager* instance;
-
-    /// The single runner of the scene.
-    static dialogue_manager* getInstance() { return instance; }
+    /// The single runner of the scene that SERVICES' engine runs: the one created last, null
+    /// once it is destroyed. Each engine has its own.
+    static dialogue_manager* getInstance(engine::Services& services);
+    /// The same, for the engine that runs this runner (what scenes and scenarios read as
+    /// "instance": the engine's, not the process's).
+    dialogue_manager* instanceOfItsEngine() const { return getInstance(services()); }
     /// Starts playing a story at once (replacing one that plays) and shows its first line.
     void EnteringDialogueMode(std::shared_ptr<engine::TextAsset> storyJSON);
     /// Takes the story's choice at this index (the clicked slot's). Called on its own it leaves

@@ -1,13 +1,14 @@
 #include "game/dialogue/dialogue_trigger.h"
 
-#include "engine/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/input/Input.h"
 #include "game/dialogue/dialogue_manager.h"
 
 namespace game {
 
 void dialogue_trigger::update() {
-    auto* runner = dialogue_manager::getInstance();
-    if (runner && !runner->dialogueIsPlaying && engine().input().keyDown("space")) runner->EnteringDialogueMode(storyJSON);
+    auto* runner = dialogue_manager::getInstance(services());
+    if (runner && !runner->dialogueIsPlaying && services().input().keyDown("space")) runner->EnteringDialogueMode(storyJSON);
 }
 
 NOVELA_REGISTER(dialogue_trigger)

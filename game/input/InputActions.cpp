@@ -1,5 +1,7 @@
 #include "game/input/InputActions.h"
 
+#include "engine/core/BoundedJson.h"
+
 #include "engine/input/InputActionError.h"
 
 namespace game {
@@ -45,7 +47,10 @@ const char* const InputActions::kJson = R"({
 })";
 
 InputActions::InputActions() {
-    asset_ = std::make_unique<engine::InputActionSet>(kJson, "InputActions");
+    // Every mover of every scene load makes one; the text never changes, so it is parsed once
+    // and only read after that.
+    static const engine::BoundedJson::Json parsed = engine::BoundedJson::parse(kJson);
+    asset_ = std::make_unique<engine::InputActionSet>(parsed, "InputActions");
     m_Player = &asset_->findMap("Player");
     m_Player_Walk = &m_Player->findAction("Walk");
     m_Player_Menu = &m_Player->findAction("Menu");

@@ -1,15 +1,15 @@
 #include "game/menus/MainMenu.h"
 
-#include "engine/Engine.h"
+#include "engine/services/Services.h"
 #include "engine/core/Log.h"
 
 namespace game {
 
-void MainMenu::PLayGame() { engine().requestSceneLoad(engine().activeSceneIndex() + 1); }
+void MainMenu::PLayGame() { services().requestSceneLoad(services().activeSceneIndex() + 1); }
 
 void MainMenu::QuitGame() {
-    engine::Log::info("QUIT");
-    engine().requestQuit();
+    log().info("QUIT");
+    services().requestQuit();
 }
 
 NOVELA_REGISTER(MainMenu)

@@ -1,6 +1,7 @@
 #include "game/menus/PauseMenu.h"
 
-#include "engine/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/time/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -9,20 +10,22 @@ namespace game {
 using engine::setShownIfThere;
 
 void PauseMenu::start() {
-    engine().clock().setTimeScale(1);
-    GameIsPaused = false;
+    services().clock().setTimeScale(1);
+    // Written only when it changes: the flag is the process's, and simulated runs side by side
+    // on threads start their menus at once, never paused.
+    if (GameIsPaused) GameIsPaused = false;
 }
 
 void PauseMenu::Pause() {
     setShownIfThere(pauseMenuUI, true);
-    engine().clock().setTimeScale(0);
+    services().clock().setTimeScale(0);
     GameIsPaused = true;
 }
 
 void PauseMenu::Resume() {
     setShownIfThere(pauseMenuUI, false);
     setShownIfThere(optionsMenuUI, false);
-    engine().clock().setTimeScale(1);
+    services().clock().setTimeScale(1);
     GameIsPaused = false;
     setShownIfThere(paused, true);
 }
@@ -37,11 +40,11 @@ void PauseMenu::Back() {
     setShownIfThere(paused, true);
 }
 
-void PauseMenu::MainMenu() { engine().requestSceneLoad(engine().activeSceneIndex() - 1); }
+void PauseMenu::MainMenu() { services().requestSceneLoad(services().activeSceneIndex() - 1); }
 
 void PauseMenu::QuitGame() {
-    engine::Log::info("Quitting Game");
-    engine().requestQuit();
+    log().info("Quitting Game");
+    services().requestQuit();
 }
 
 NOVELA_REGISTER(PauseMenu)

@@ -1,6 +1,7 @@
 #include "game/menus/PauseOnEscape.h"
 
-#include "engine/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
@@ -11,7 +12,7 @@ bool visible(const engine::SceneObject* o) { return o && o->visible(); }
 } // namespace
 
 void PauseOnEscape::update() {
-    if (!pauseMenu || !engine().input().keyDown("escape")) return;
+    if (!pauseMenu || !services().input().keyDown("escape")) return;
     if (!visible(pauseMenu->pauseMenuUI)) {
         if (visible(pauseButton)) pauseMenu->Pause();
     } else if (visible(pauseMenu->optionsMenuUI)) {

@@ -1,5 +1,6 @@
 #include "game/menus/SaveLoadButtons.h"
 
+#include "engine/services/Services.h"
 #include "game/standing/PlayerVariables.h"
 #include "game/standing/SaveSystem.h"
 
@@ -12,7 +13,7 @@ void SaveLoadButtons::Save() {
 
 void SaveLoadButtons::Load() {
     if (player && player->LoadPlayer()) say("Partida cargada", doneColor);
-    else if (player && !SaveSystem::saveFileExists()) say("No hay partida guardada", failedColor);
+    else if (player && !SaveSystem::saveFileExists(services().dataFolder())) say("No hay partida guardada", failedColor);
     else say("No se pudo cargar la partida", failedColor);
 }
 

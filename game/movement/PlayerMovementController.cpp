@@ -1,6 +1,8 @@
 #include "game/movement/PlayerMovementController.h"
 
-#include "engine/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/input/Input.h"
+#include "engine/input/ActionDispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/SceneObject.h"
@@ -11,7 +13,7 @@ NOVELA_REGISTER(PlayerMovementController)
 
 void PlayerMovementController::awake() {
     _input = std::make_unique<InputActions>();
-    engine().actions().add(*_input->asset());
+    services().actions().add(*_input->asset());
 }
 
 void PlayerMovementController::onEnable() { _input->Player().Walk().enable(); }
@@ -35,11 +37,11 @@ void PlayerMovementController::Walk(const engine::InputActionContext&) {
     // The scene provides the camera and the agent; without them a press does nothing.
     if (!_mainCamera || !_agent) return;
     // The pointer is where the mouse is, or where the finger touched.
-    const engine::Vec2 world = _mainCamera->screenToWorldPoint(engine().input().mousePosition());
+    const engine::Vec2 world = _mainCamera->screenToWorldPoint(services().input().mousePosition());
     if (auto hit = engine::Physics2D::raycast(scene(), world, {0, 0})) {
         _agent->SetDestination({hit->point.x, hit->point.y, 0});
     } else {
-        engine::Log::info("Error");
+        log().info("Error");
     }
 }
 

@@ -48,7 +48,7 @@ void AceptScene::SelectProduction() {
 void AceptScene::pickMusic(engine::SceneObject* option, const char* genre) {
     SelectedMusic = option;
     typeSelectedMusic = genre;
-    engine::Log::info(genre);
+    log().info(genre);
     AcceptFinal();
 }
 
@@ -59,7 +59,7 @@ void AceptScene::OnMusicSelect4() { pickMusic(mp4, "Comedy"); }
 
 void AceptScene::AcceptFinal() {
     if (porcentage) successPercent = porcentage->successPercent;
-    engine::Log::info(engine::numberText(successPercent));
+    log().info(engine::numberText(successPercent));
     if (phase) phase->OnProductionFinish();
 }
 

@@ -27,7 +27,7 @@ void OnProductionSelect::ResetSelection() {
 void OnProductionSelect::OnSelect(std::int32_t index) {
     // Only a selector that shows a drawn option can be deleted; a binding past them does nothing.
     if (!shop || index < 0 || size_t(index) >= shop->FinalListOrder.size() || size_t(index) >= shop->selectors.size()) {
-        engine::Log::info("OnSelect: no option on selector " + engine::numberText(index));
+        log().info("OnSelect: no option on selector " + engine::numberText(index));
         return;
     }
     shop->FinalListOrder[size_t(index)] = option::kDeleted;
@@ -42,7 +42,7 @@ void OnProductionSelect::hideAndCount(std::int32_t selector, const char* line) {
         showButton(buttons[selector - 1], false);
     }
     ++Deleted;
-    engine::Log::info(line);
+    log().info(line);
 }
 
 void OnProductionSelect::OnSelection1() { hideAndCount(1, "Selected frist one"); }

@@ -41,7 +41,7 @@ public:
     std::vector<std::int32_t> FinalListOrder;
 
     /// Makes the generator of each draw; tests hand in fixed ones.
-    DrawMaker generators = ownGenerators();
+    DrawMaker generators = ownGenerators(*this);
 
     /// Draws the day's options and deals them onto the first four or six selectors.
     void ChangeImage();

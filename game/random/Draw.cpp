@@ -4,20 +4,19 @@
 #include <utility>
 
 #include "engine/core/Random.h"
+#include "engine/scene/Component.h"
+#include "engine/services/Services.h"
 
 namespace game {
 
-Draw engineDraw() {
-    return [](int a, int b) { return engine::Random::range(a, b); };
+Draw engineDraw(const engine::Component& owner) {
+    return [&owner](int a, int b) { return owner.services().random().range(a, b); };
 }
 
-Draw ownGenerator() {
-    return Draw(engine::RandomGenerator());
-}
-
-DrawMaker ownGenerators() {
-    // An own generator takes the next seed of the process; skipping one takes the seed alone.
-    return {[] { return ownGenerator(); }, [] { static_cast<void>(engine::Random::nextGeneratorSeed()); }};
+DrawMaker ownGenerators(const engine::Component& owner) {
+    // An own generator takes the next seed of the engine; skipping one takes the seed alone.
+    return {[&owner] { return Draw(owner.services().random().generator()); },
+            [&owner] { static_cast<void>(owner.services().random().nextGeneratorSeed()); }};
 }
 
 std::size_t indexIn(std::size_t size, const Draw& draw) {

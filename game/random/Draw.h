@@ -7,11 +7,16 @@
 
 #include "engine/core/Random.h"
 
+namespace engine {
+class Component;
+}
+
 namespace game {
 
 /// Where a minigame's random integers come from: one integer in [a, b), the upper bound
 /// excluded (a when the range is empty). Each component holds its draws as a value, so a test
-/// can hand in fixed ones; in the game they all derive from the process seed.
+/// can hand in fixed ones; in the game they all derive from the seed of the engine that runs
+/// the component.
 ///
 /// A draw on a generator of its own holds the generator itself, not a function around it nor a
 /// pointer to it: a simulated run makes hundreds of them, one for each actor of each casting, and
@@ -67,15 +72,14 @@ private:
     std::function<void()> skip_;
 };
 
-/// The engine's shared integer range.
-Draw engineDraw();
+/// The integer range of the engine that runs OWNER, asked for at each draw: a component holds
+/// it from its construction, before it is in a scene.
+Draw engineDraw(const engine::Component& owner);
 
-/// A draw on a generator of its own, seeded independently of every other one, even when many
-/// are made in the same instant.
-Draw ownGenerator();
-
-/// Makes an own generator at every call (the game's choice for steps that need independence).
-DrawMaker ownGenerators();
+/// Makes a generator of its own at every call, on the next independent seed of the engine that
+/// runs OWNER (the game's choice for steps that need independence): generators made in the same
+/// instant still differ.
+DrawMaker ownGenerators(const engine::Component& owner);
 
 /// A place in a list of SIZE items (at least one), drawn by DRAW. A fixed draw from a test that
 /// falls outside the list is brought back to its ends, so it never reads past them.

@@ -9,7 +9,7 @@ void SandboxCounter::start() { show(); }
 
 void SandboxCounter::Increment() {
     ++count;
-    engine::Log::info("Counter: " + engine::numberText(count));
+    log().info("Counter: " + engine::numberText(count));
     show();
 }
 

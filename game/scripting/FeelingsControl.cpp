@@ -132,7 +132,7 @@ void FeelingsControl::buttonClick() {
     showTypePicture();
     // The tutorial day is a romance whatever the board says; the picture keeps the decision.
     if (cambio && cambio->onTutorial) tipoNovela = novela::kRomance;
-    engine::Log::info("Tipo de novela " + engine::numberText(tipoNovela));
+    log().info("Tipo de novela " + engine::numberText(tipoNovela));
 }
 
 void FeelingsControl::takeShownWord(Words& words, engine::Text* label) {
@@ -173,7 +173,7 @@ void FeelingsControl::OnWrite() {
     setGenreButtonsInteractable(true);
     setInteractable(Write, false);
     rebuildWordLists();
-    engine::Log::info(isCorrupted ? "True" : "False");
+    log().info(isCorrupted ? "True" : "False");
     if (cambio) cambio->OnScriptingFinish();
 }
 

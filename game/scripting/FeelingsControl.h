@@ -59,7 +59,7 @@ public:
     engine::SceneObject* selectionImage = nullptr;
 
     /// The board's random integers; tests hand in fixed ones.
-    Draw draw = engineDraw();
+    Draw draw = engineDraw(*this);
 
     FeelingsControl();
 

@@ -121,7 +121,7 @@ void PlayerVariables::showFailure(engine::SceneObject* screen) {
 bool PlayerVariables::SavePlayer() { return SaveSystem::SavePlayer(*this); }
 
 bool PlayerVariables::LoadPlayer() {
-    const std::optional<PlayerData> data = SaveSystem::LoadPlayer();
+    const std::optional<PlayerData> data = SaveSystem::LoadPlayer(services());
     if (!data) return false;
     reputation = data->reputation;
     money = data->money;

@@ -4,43 +4,47 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/services/Services.h"
+#include "game/standing/PlayerVariables.h"
 #include "save/SaveFile.h"
 
 namespace game {
 
-std::string SaveSystem::savePath() { return engine::DataFolder::path() + "/player.data"; }
+std::string SaveSystem::savePath(const engine::DataFolder& folder) { return folder.path() + "/player.data"; }
 
-bool SaveSystem::saveFileExists() {
+bool SaveSystem::saveFileExists(const engine::DataFolder& folder) {
     std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(savePath(), ec));
+    return std::filesystem::exists(std::filesystem::symlink_status(savePath(folder), ec));
 }
 
 bool SaveSystem::SavePlayer(const PlayerVariables& player) {
-    const std::string folder = engine::DataFolder::path();
-    engine::Log::info(folder);
+    const engine::DataFolder& folder = player.services().dataFolder();
+    engine::Log& log = player.log();
+    log.info(folder.path());
     // The folder is made at start; should it have gone since, the save makes it again rather
     // than fail on something the player cannot see.
-    engine::DataFolder::ensureExists();
-    const save::SaveResult result = save::writeSaveFile(savePath(), PlayerData(player).record());
+    folder.ensureExists();
+    const save::SaveResult result = save::writeSaveFile(savePath(folder), PlayerData(player).record());
     if (!result.ok()) {
-        engine::Log::error(result.reason());
+        log.error(result.reason());
         return false;
     }
     return true;
 }
 
-std::optional<PlayerData> SaveSystem::LoadPlayer() {
-    const std::string path = savePath();
+std::optional<PlayerData> SaveSystem::LoadPlayer(engine::Services& services) {
+    const std::string path = savePath(services.dataFolder());
+    engine::Log& log = services.log();
     const save::LoadResult result = save::readSaveFile(path);
     switch (result.status()) {
     case save::LoadResult::Status::Loaded:
         return PlayerData(*result.record());
     case save::LoadResult::Status::NotFound:
-        engine::Log::error("Save file not found in " + path);
+        log.error("Save file not found in " + path);
         return std::nullopt;
     case save::LoadResult::Status::Refused:
     case save::LoadResult::Status::ReadError:
-        engine::Log::error(result.reason());
+        log.error(result.reason());
         return std::nullopt;
     }
     return std::nullopt;

@@ -4,29 +4,35 @@
 
 #include "game/standing/PlayerData.h"
 
+namespace engine {
+class DataFolder;
+class Services;
+} // namespace engine
+
 namespace game {
 
 class PlayerVariables;
 
-/// Writes the run's stats to the save file in the data folder and reads them back
+/// Writes the run's stats to the save file in the engine's data folder and reads them back
 /// (docs/save.md). Every failure is logged as one error line and reported to the caller, so
 /// the game never tells the player a save was made or loaded when it was not.
 class SaveSystem {
 public:
     SaveSystem() = delete;
 
-    /// Saves the five stats of `player`; true once the new save is whole on disk. On false the
-    /// earlier save, if any, is still there unchanged.
+    /// Saves the five stats of `player` in the data folder of the engine that runs it; true once
+    /// the new save is whole on disk. On false the earlier save, if any, is still there unchanged.
     [[nodiscard]] static bool SavePlayer(const PlayerVariables& player);
 
-    /// The stats of the save file, or nothing: no save yet ("Save file not found in " and the
-    /// path), a file that is not a save of ours, or one the system could not read.
-    [[nodiscard]] static std::optional<PlayerData> LoadPlayer();
+    /// The stats of the save file in the engine's data folder, or nothing: no save yet ("Save
+    /// file not found in " and the path), a file that is not a save of ours, or one the system
+    /// could not read.
+    [[nodiscard]] static std::optional<PlayerData> LoadPlayer(engine::Services& services);
 
     /// Where the save file is: the data folder followed directly by "/player.data".
-    static std::string savePath();
+    static std::string savePath(const engine::DataFolder& folder);
     /// Whether anything is at that path (so the menu can tell "no save yet" from a bad one).
-    static bool saveFileExists();
+    static bool saveFileExists(const engine::DataFolder& folder);
 };
 
 } // namespace game

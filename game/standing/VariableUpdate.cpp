@@ -1,6 +1,6 @@
 #include "game/standing/VariableUpdate.h"
 
-#include "engine/Engine.h"
+#include "engine/services/Services.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/SceneObject.h"
 
@@ -119,7 +119,7 @@ void VariableUpdate::VariableCheck() {
     }
 }
 
-void VariableUpdate::RestartButton() { engine().requestSceneLoad(engine().activeSceneIndex()); }
+void VariableUpdate::RestartButton() { services().requestSceneLoad(services().activeSceneIndex()); }
 
 NOVELA_REGISTER(VariableUpdate)
 

@@ -50,7 +50,7 @@ TEST(Person, ValueAndGenderFallBackOutsideTheirRanges) {
     const Case cases[] = {{1, 0, 0.5, "Male"}, {2, 1, 1.0, "Female"}, {3, 0, 1.5, "Male"}, {4, 0, 2.0, "Male"},
                           {5, 1, 2.5, "Female"}, {0, 2, 0.0, "NULL"},  {6, -1, 0.0, "NULL"}};
     for (const auto& c : cases) {
-        const Person p("Ana", c.quality, 2, c.genderIndex);
+        const Person p("Ana", c.quality, 2, c.genderIndex, gametest::lowestDraw());
         EXPECT_EQ(p.GetValue(), c.value) << c.quality;
         EXPECT_EQ(p.GetGender(), c.gender) << c.genderIndex;
         EXPECT_EQ(p.GetName(), "Ana");
@@ -60,8 +60,9 @@ TEST(Person, ValueAndGenderFallBackOutsideTheirRanges) {
 
 TEST(Person, ActorsMadeTogetherGetFiveDifferentWordsAndDifferFromOneAnother) {
     std::set<Words> seen;
+    engine::Random random(1);
     for (int i = 0; i < 50; ++i) {
-        const Person p("Juan", 1, 1, 0);
+        const Person p("Juan", 1, 1, 0, game::Draw(random.generator()));
         const auto& w = p.qualifications;
         ASSERT_EQ(w.size(), 5u);
         EXPECT_EQ(std::set<std::string>(w.begin(), w.end()).size(), 5u);
@@ -151,7 +152,7 @@ TEST_F(CastingScene, RosterByReputation) {
         {6, 5, 24, {5, 6, 7, 6}, {"Adrian", "Fernando"}, {"Valeria", "Fernanda"}},
     };
     for (const auto& c : cases) {
-        engine::LogCapture log;
+        engine::LogCapture log(engine.log());
         roster->maleCast->clear();
         roster->femaleCast->clear();
         stats->reputation = c.statReputation;
@@ -192,7 +193,7 @@ TEST_F(CastingScene, EveryOfferHoldsAnActorWhoFits) {
     for (std::int32_t type = 1; type <= 4; ++type)
         for (std::int32_t rep = 1; rep <= 5; ++rep)
             for (int seed = 0; seed < 10; ++seed) {
-                engine::Random::seed(std::uint64_t(seed * 100 + rep * 10 + type));
+                engine.random().reseed(std::uint64_t(seed * 100 + rep * 10 + type));
                 stats->reputation = rep;
                 board->tipoNovela = type;
                 screen->CastMinigameStart();
@@ -277,7 +278,7 @@ TEST_F(CastingScene, TheTutorialCastsForRomanceAndAnUndecidedDayDrawsAType) {
     screen->CastMinigameStart();
     EXPECT_EQ(screen->genreType, 1);
 
-    engine::LogCapture log;
+    engine::LogCapture log(engine.log());
     phase->onTutorial = false;
     board->tipoNovela = 0;
     screen->CastMinigameStart();
@@ -297,13 +298,13 @@ TEST_F(CastingScene, ScoreOfThePicks) {
         double totalSum, successPercent, actorCost;
     };
     const Case cases[] = {
-        {"both fit", Person("Alvaro", 5, 1, 0), Person("Isabela", 5, 1, 1), 1, 5.0, 50, 5.0},
-        {"only the man fits", Person("Homero", 2, 2, 0), Person("Laura", 3, 3, 1), 2, 1.0, 10, 2.5},
-        {"only the woman fits", Person("Luigi", 2, 1, 0), Person("Nora", 3, 3, 1), 3, 1.5, 15, 2.5},
-        {"neither fits", Person("Lionel", 3, 2, 0), Person("Zoe", 4, 3, 1), 1, 0.0, 0, 3.5},
+        {"both fit", Person("Alvaro", 5, 1, 0, gametest::lowestDraw()), Person("Isabela", 5, 1, 1, gametest::lowestDraw()), 1, 5.0, 50, 5.0},
+        {"only the man fits", Person("Homero", 2, 2, 0, gametest::lowestDraw()), Person("Laura", 3, 3, 1, gametest::lowestDraw()), 2, 1.0, 10, 2.5},
+        {"only the woman fits", Person("Luigi", 2, 1, 0, gametest::lowestDraw()), Person("Nora", 3, 3, 1, gametest::lowestDraw()), 3, 1.5, 15, 2.5},
+        {"neither fits", Person("Lionel", 3, 2, 0, gametest::lowestDraw()), Person("Zoe", 4, 3, 1, gametest::lowestDraw()), 1, 0.0, 0, 3.5},
     };
     for (const auto& c : cases) {
-        engine::LogCapture log;
+        engine::LogCapture log(engine.log());
         screen->genreType = c.type;
         screen->counterSelected = 1;
         screen->selectedCast = {std::make_shared<Person>(c.man)};

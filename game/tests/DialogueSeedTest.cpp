@@ -17,16 +17,16 @@ namespace {
 const char* kRoll =
     R"json({"inkVersion":21,"root":[["^Roll ","ev",1,1000,"rnd","out","/ev","^ ","ev",1,1000,"rnd","out","/ev","\n",["done",{"#n":"g-0"}],null],"done",null],"listDefs":{}})json";
 
-// The first line the dialogue plays when the process seed is `seed`.
+// The first line the dialogue plays when the engine's seed is `seed`.
 std::string firstLineWithSeed(std::uint64_t seed) {
-    engine::Random::seed(seed);
     enginetest::ContentFolder folder;
     engine::Engine engine{folder.path()};
+    engine.random().reseed(seed);
     engine.setScene(engine::SceneLoader::fromText(
         "scenes/D.json", R"({"objects": [{"name": "Runner", "components": [{"type": "dialogue_manager"}]}]})", "D", 0,
         engine));
     engine.frame(1.0 / 60);
-    engine::LogCapture log;
+    engine::LogCapture log(engine.log());
     auto& runner = *engine.activeScene()->findIncludingHidden("Runner")->getComponent<game::dialogue_manager>();
     runner.EnteringDialogueMode(std::make_shared<engine::TextAsset>("stories/roll.json", kRoll));
     for (const auto& line : log.lines())

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/tests/ContentFolder.h"
 #include "engine/ui/Image.h"
 #include "game/daycycle/PhaseChange.h"
 #include "game/scripting/FeelingsControl.h"
@@ -66,11 +67,31 @@ TEST(NovelaTypeDecision, EachRuleWithFixedDraws) {
 }
 
 /// A board wired to plain widgets, with its creation step run.
+// One engine for every board, since thousands are made: a board's scene is never started, so
+// boards never meet, and a log capture made after a board hears only what comes after.
+engine::Engine& boardEngine() {
+    static const enginetest::ContentFolder folder;
+    static engine::Engine shared{folder.path()};
+    return shared;
+}
+
+// The genre board on objects of a scene that is never started, so each test runs the steps it
+// wants itself.
 struct Board {
-    engine::Button romance, drama, suspense, comedy, corruption, trueEvil, write;
-    engine::Text romanceText, dramaText, suspenseText, comedyText, corruptionText, trueEvilText, turnsText;
-    game::PhaseChange phase;
-    FeelingsControl fc;
+    engine::Engine& engine = boardEngine();
+    engine::Scene scene{"Board", 0, engine};
+    template <class T> T& add(const char* name) { return scene.addObject(name).addComponent<T>(); }
+
+    engine::Button &romance = add<engine::Button>("Romance"), &drama = add<engine::Button>("Drama"),
+                   &suspense = add<engine::Button>("Suspense"), &comedy = add<engine::Button>("Comedy"),
+                   &corruption = add<engine::Button>("Corruption"), &trueEvil = add<engine::Button>("TrueEvil"),
+                   &write = add<engine::Button>("Write");
+    engine::Text &romanceText = add<engine::Text>("RomanceText"), &dramaText = add<engine::Text>("DramaText"),
+                 &suspenseText = add<engine::Text>("SuspenseText"), &comedyText = add<engine::Text>("ComedyText"),
+                 &corruptionText = add<engine::Text>("CorruptionText"),
+                 &trueEvilText = add<engine::Text>("TrueEvilText"), &turnsText = add<engine::Text>("TurnsText");
+    game::PhaseChange& phase = add<game::PhaseChange>("Flow");
+    FeelingsControl& fc = add<FeelingsControl>("Board");
 
     explicit Board(game::Draw draw = lowestDraw()) {
         fc.Romance = &romance;
@@ -143,8 +164,8 @@ TEST(FeelingsControl, TheFifthPressComesTooLateForTheDecision) {
 
     // Two pairs decide by a toss (the lowest draws give 1 of [1, 3): romance); the suspense
     // press is not counted, so no rule sees three genres.
-    engine::LogCapture log;
     Board ties;
+    engine::LogCapture log(ties.engine.log());
     ties.press("RRDDS");
     EXPECT_EQ(ties.fc.tipoNovela, 1);
     EXPECT_EQ(ties.fc.susCount, 1);
@@ -152,8 +173,8 @@ TEST(FeelingsControl, TheFifthPressComesTooLateForTheDecision) {
 }
 
 TEST(FeelingsControl, FivePressesOfOneGenreGiveThatGenreOnce) {
-    engine::LogCapture log;
     Board b;
+    engine::LogCapture log(b.engine.log());
     b.press("SSSSS");
     EXPECT_EQ(b.fc.tipoNovela, 3);
     EXPECT_EQ(b.fc.susCount, 5);
@@ -194,12 +215,12 @@ TEST(FeelingsControl, TheTutorialWritesRomanceUnlessOneGenreTakesAllFive) {
     auto& shown = scene.addObject("Selection");
     auto& image = shown.addComponent<engine::Image>();
 
-    engine::LogCapture log;
     // The creation step and R, D, S, C, E take three draws each; then the decision (no genre
     // repeated) draws 3: suspense.
     std::vector<int> draws(18, 0);
     draws.push_back(3);
     Board b(scriptedDraw(draws));
+    engine::LogCapture log(b.engine.log());
     b.fc.selectionImage = &shown;
     b.fc.selectionSprites = {picture("romance"), picture("drama"), picture("suspense"), picture("comedy")};
     b.fc.ResetBoard();
@@ -242,8 +263,8 @@ TEST(FeelingsControl, AnyCorruptPressCorruptsTheScript) {
 }
 
 TEST(FeelingsControl, WriteUnlocksTheGenresAndKeepsTheCountsUntilTheNextReset) {
-    engine::LogCapture log;
     Board b;
+    engine::LogCapture log(b.engine.log());
     b.press("TCCCC");
     const auto type = b.fc.tipoNovela;
     b.fc.OnWrite();

@@ -248,7 +248,7 @@ TEST_F(ProductionScene, TheThirdDeletionAcceptsOnce) {
 }
 
 TEST_F(ProductionScene, TheNumberedDeletionsLeaveTheTagCounting) {
-    engine::LogCapture log;
+    engine::LogCapture log(engine.log());
     openProduction(1, false);
     const auto tags = shop->FinalListOrder;
     select->OnSelection2();
@@ -261,7 +261,7 @@ TEST_F(ProductionScene, TheNumberedDeletionsLeaveTheTagCounting) {
 }
 
 TEST_F(ProductionScene, TheMusicFinishesTheProductionWithoutScoring) {
-    engine::LogCapture log;
+    engine::LogCapture log(engine.log());
     openProduction(1, false, 40);
     accept->AcceptProduction();
     accept->OnMusicSelect3();

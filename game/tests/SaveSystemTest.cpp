@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "game/standing/PlayerVariables.h"
 #include "game/standing/SaveSystem.h"
+#include "engine/tests/ContentFolder.h"
 #include "save/StatRecordEncoder.h"
 
 namespace {
@@ -19,19 +21,24 @@ namespace {
 using game::PlayerVariables;
 using game::SaveSystem;
 
-// An empty data folder in force for one test, and the log lines written meanwhile.
+// An engine whose data folder is empty for one test, and the log lines written meanwhile.
 class SaveSystemTest : public ::testing::Test {
 protected:
     SaveSystemTest() {
         std::string pattern = ::testing::TempDir() + "savesystem-test-XXXXXX";
         if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make " << pattern;
         folder_ = pattern;
-        engine::DataFolder::override(folder_);
+        engine_.setDataFolder(engine::DataFolder(folder_));
+        engine_.setScene(std::make_unique<engine::Scene>("Saves", 0, engine_));
     }
     ~SaveSystemTest() override {
-        engine::DataFolder::override("");
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
+    }
+
+    /// A player's stats on an object of their own in the engine's scene.
+    PlayerVariables& player() {
+        return engine_.activeScene()->addObject("Player " + std::to_string(++players_)).addComponent<PlayerVariables>();
     }
 
     std::string savePath() const { return folder_ + "/player.data"; }
@@ -66,12 +73,15 @@ protected:
         return found;
     }
 
+    enginetest::ContentFolder content_;
+    engine::Engine engine_{content_.path()};
     std::string folder_;
-    engine::LogCapture log_;
+    engine::LogCapture log_{engine_.log()};
+    int players_ = 0;
 };
 
 TEST_F(SaveSystemTest, LoadingBeforeAnySaveLogsTheFullPathAndChangesNothing) {
-    PlayerVariables p;
+    PlayerVariables& p = player();
     setStats(p, 3, 150, 7, -2, 5);
     EXPECT_FALSE(p.LoadPlayer());
     expectStats(p, 3, 150, 7, -2, 5);
@@ -80,20 +90,20 @@ TEST_F(SaveSystemTest, LoadingBeforeAnySaveLogsTheFullPathAndChangesNothing) {
 }
 
 TEST_F(SaveSystemTest, TheStatsComeBackInTheirPlacesEvenAtTheEndsOfTheRange) {
-    PlayerVariables saved;
+    PlayerVariables& saved = player();
     setStats(saved, INT_MAX, -300, 0, -10, INT_MIN);
     ASSERT_TRUE(saved.SavePlayer());
     EXPECT_TRUE(errors().empty());
     EXPECT_TRUE(log_.contains(folder_)) << "the data folder is logged on every save";
 
-    PlayerVariables loaded;
+    PlayerVariables& loaded = player();
     ASSERT_TRUE(loaded.LoadPlayer());
     expectStats(loaded, INT_MAX, -300, 0, -10, INT_MIN);
     EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(SaveSystemTest, ASecondSaveReplacesTheFirstAndLeavesNothingBeside) {
-    PlayerVariables p;
+    PlayerVariables& p = player();
     setStats(p, 1, 200, 10, 0, 1);
     ASSERT_TRUE(p.SavePlayer());
     setStats(p, 9, 5, 4, 3, 2);
@@ -103,7 +113,7 @@ TEST_F(SaveSystemTest, ASecondSaveReplacesTheFirstAndLeavesNothingBeside) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++entries;
     EXPECT_EQ(entries, 1);
 
-    PlayerVariables loaded;
+    PlayerVariables& loaded = player();
     ASSERT_TRUE(loaded.LoadPlayer());
     expectStats(loaded, 9, 5, 4, 3, 2);
 }
@@ -131,7 +141,7 @@ TEST_F(SaveSystemTest, ABadFileIsOneErrorLineAndNoChange) {
         else writeSave(c.bytes);
         log_.clear();
 
-        PlayerVariables p;
+        PlayerVariables& p = player();
         setStats(p, 1, 200, 10, 0, 1);
         EXPECT_FALSE(p.LoadPlayer()) << c.what;
         expectStats(p, 1, 200, 10, 0, 1);
@@ -143,7 +153,7 @@ TEST_F(SaveSystemTest, ABadFileIsOneErrorLineAndNoChange) {
 
 TEST_F(SaveSystemTest, ASaveThatCannotBeWrittenIsAnErrorNotASuccess) {
     std::filesystem::create_directory(savePath());
-    PlayerVariables p;
+    PlayerVariables& p = player();
     EXPECT_FALSE(p.SavePlayer());
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_NE(errors()[0].text.find(savePath()), std::string::npos) << errors()[0].text;
@@ -151,8 +161,8 @@ TEST_F(SaveSystemTest, ASaveThatCannotBeWrittenIsAnErrorNotASuccess) {
 }
 
 TEST_F(SaveSystemTest, AMissingDataFolderIsMadeOnSave) {
-    engine::DataFolder::override(folder_ + "/gone/again");
-    PlayerVariables p;
+    engine_.setDataFolder(engine::DataFolder(folder_ + "/gone/again"));
+    PlayerVariables& p = player();
     EXPECT_TRUE(p.SavePlayer());
     EXPECT_TRUE(std::filesystem::is_regular_file(folder_ + "/gone/again/player.data"));
 }

@@ -57,9 +57,9 @@ protected:
         engine_.frame(kFrame);
     }
 
-    engine::LogCapture log;
     enginetest::ContentFolder folder_;
     engine::Engine engine_{folder_.path()};
+    engine::LogCapture log{engine_.log()};
 };
 
 TEST_F(Walking, APressOnTheFloorSendsTheAgentThereWithZeroDepth) {

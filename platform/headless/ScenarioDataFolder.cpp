@@ -6,12 +6,11 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/core/DataFolder.h"
 #include "engine/core/Error.h"
 
 namespace headless {
 
-ScenarioDataFolder::ScenarioDataFolder(const std::string& parent) : earlier_(engine::DataFolder::path()) {
+ScenarioDataFolder::ScenarioDataFolder(const std::string& parent) {
     std::error_code ec;
     std::filesystem::path within = parent;
     if (within.empty()) within = std::filesystem::temp_directory_path(ec);
@@ -23,13 +22,11 @@ ScenarioDataFolder::ScenarioDataFolder(const std::string& parent) : earlier_(eng
     if (!::mkdtemp(name.data()))
         throw engine::Error("cannot make a data folder " + pattern + ": " + std::generic_category().message(errno));
     path_ = name.data();
-    engine::DataFolder::override(path_);
 }
 
 ScenarioDataFolder::~ScenarioDataFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
-    engine::DataFolder::override(earlier_);
 }
 
 std::string ScenarioDataFolder::entry(const std::string& name) const {

@@ -4,9 +4,8 @@
 namespace headless {
 
 /// An empty data folder for one scenario file: made inside `parent` (the system's temporary
-/// folder when empty) and put in force when it is built, removed with all it holds (and the
-/// earlier folder put back) when it goes. So a scenario never finds a player's save, nor one
-/// left by another file.
+/// folder when empty) for the file's engine, removed with all it holds when it goes. So a
+/// scenario never finds a player's save, nor one left by another file.
 class ScenarioDataFolder {
 public:
     /// Throws engine::Error when the folder cannot be made.
@@ -22,7 +21,6 @@ public:
 
 private:
     std::string path_;
-    std::string earlier_;
 };
 
 } // namespace headless

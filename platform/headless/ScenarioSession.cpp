@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "platform/headless/ScenarioDataFolder.h"
 
 namespace headless {
@@ -13,16 +12,18 @@ constexpr double kFrame = 1.0 / 60;
 } // namespace
 
 ScenarioSession::ScenarioSession(const ScenarioOptions& options) : options_(options) {
-    // Each file starts from the seed of the command line (or the process's).
-    if (options_.seed) seed(*options_.seed);
+    // Each file starts from a fresh engine on its own empty data folder, with the seed of the
+    // command line (or a random one).
     data_ = std::make_unique<ScenarioDataFolder>(options_.dataParent);
     engine_ = std::make_unique<engine::Engine>(options_.contentDir);
-    log_ = std::make_unique<engine::LogCapture>();
+    engine_->setDataFolder(engine::DataFolder(data_->path()));
+    if (options_.seed) seed(*options_.seed);
+    log_ = std::make_unique<engine::LogCapture>(engine_->log());
 }
 
 ScenarioSession::~ScenarioSession() = default;
 
-void ScenarioSession::seed(std::uint64_t n) { engine::Random::seed(n); }
+void ScenarioSession::seed(std::uint64_t n) { engine_->random().reseed(n); }
 
 void ScenarioSession::frames(int count) {
     for (int i = 0; i < count; ++i) {

@@ -162,7 +162,7 @@ void SceneQuery::write(const std::string& refField, const Value& value) const {
         else throw QueryError("cannot set a field of " + v.kindName() + " in " + refField);
         name = steps.back().name;
     }
-    engine::SceneContext context(*engine_.activeScene(), engine_);
+    engine::SceneContext context(*engine_.activeScene());
     try {
         if (shared) shared->set(nullptr, value, context);
         else fieldOf(holder, name).set(holder.self, value, context);
@@ -178,7 +178,7 @@ void SceneQuery::call(const std::string& refOperation, const Value& argument) co
     const engine::OperationInfo* op = c.typeInfo().operation(s.rest);
     if (!op) throw QueryError(c.typeInfo().name + " has no operation " + s.rest);
     if (op->takesArgument && argument.isNull()) throw QueryError(s.rest + " needs an argument");
-    engine::SceneContext context(*engine_.activeScene(), engine_);
+    engine::SceneContext context(*engine_.activeScene());
     try {
         op->call(c.typeInfo().self(&c), argument, context);
     } catch (const FieldError& e) {

@@ -32,7 +32,7 @@ bool GameWindow::open(const std::string& title, std::string& error) {
     } else {
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!sdlRenderer_) {
-            engine::Log::info(std::string("Warning: no accelerated renderer (") + SDL_GetError() +
+            log_.info(std::string("Warning: no accelerated renderer (") + SDL_GetError() +
                               "), drawing in software");
             sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
@@ -41,7 +41,7 @@ bool GameWindow::open(const std::string& title, std::string& error) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
-    renderer_ = Renderer::create(sdlRenderer_, error);
+    renderer_ = Renderer::create(sdlRenderer_, log_, error);
     if (!renderer_) return false;
     updateSizes();
     return true;
@@ -79,8 +79,8 @@ void GameWindow::present(engine::Engine& engine) {
     if (screenshotArmed_) {
         screenshotArmed_ = false;
         std::string error;
-        if (saveRendererPng(sdlRenderer_, screenshotFile_, error)) engine::Log::info("Screenshot: " + screenshotFile_);
-        else engine::Log::error(error);
+        if (saveRendererPng(sdlRenderer_, screenshotFile_, error)) log_.info("Screenshot: " + screenshotFile_);
+        else log_.error(error);
     }
     SDL_RenderPresent(sdlRenderer_);
 }
@@ -88,7 +88,7 @@ void GameWindow::present(engine::Engine& engine) {
 void GameWindow::toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        engine::Log::error(std::string("cannot switch fullscreen: ") + SDL_GetError());
+        log_.error(std::string("cannot switch fullscreen: ") + SDL_GetError());
     updateSizes();
 }
 

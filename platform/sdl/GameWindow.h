@@ -10,6 +10,7 @@
 namespace engine {
 class Engine;
 class Input;
+class Log;
 } // namespace engine
 
 namespace sdlfront {
@@ -22,7 +23,8 @@ public:
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;
 
-    GameWindow() = default;
+    /// A window that reports to LOG (the engine's it shows, or a log of its own).
+    explicit GameWindow(engine::Log& log) : log_(log) {}
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -49,6 +51,7 @@ public:
 private:
     void updateSizes();
 
+    engine::Log& log_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

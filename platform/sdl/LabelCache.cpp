@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "platform/sdl/FirstReport.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/LabelLimit.h"
 
@@ -16,11 +15,11 @@ std::string LabelCache::drawnText(const LabelKey& key) {
     if (fitting == key.text.size()) return key.text;
     std::string cut = key.text.substr(0, fitting);
     // Keyed by a hash: the text itself may run to megabytes.
-    if (firstReport("label cut " + std::to_string(std::hash<std::string>{}(key.text)))) {
+    if (log_.firstReport("label cut " + std::to_string(std::hash<std::string>{}(key.text)))) {
         // The message quotes the label's opening words, ending on a whole character.
         std::size_t quoted = std::min<std::size_t>(40, cut.size());
         while (quoted > 0 && quoted < cut.size() && (static_cast<unsigned char>(cut[quoted]) & 0xC0) == 0x80) --quoted;
-        engine::Log::error("the label \"" + cut.substr(0, quoted) + "...\" is too long to draw whole (" +
+        log_.error("the label \"" + cut.substr(0, quoted) + "...\" is too long to draw whole (" +
                            std::to_string(key.text.size()) + " bytes); it is cut after " + std::to_string(fitting));
     }
     return cut + std::string(LabelLimit::kEllipsis);
@@ -39,7 +38,7 @@ const LabelCache::Entry* LabelCache::get(const LabelKey& key) {
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(key.wrapWidth));
     if (!surface) {
-        engine::Log::error("cannot render the label \"" + text + "\": " + TTF_GetError());
+        log_.error("cannot render the label \"" + text + "\": " + TTF_GetError());
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -6,6 +6,10 @@
 
 #include "platform/sdl/TextureCache.h"
 
+namespace engine {
+class Log;
+}
+
 namespace sdlfront {
 
 class FontLibrary;
@@ -29,7 +33,9 @@ class LabelCache {
 public:
     using Entry = TextureCache<LabelKey>::Entry;
 
-    LabelCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+    /// A cache that draws on RENDERER with FONTS and names what it cannot draw in LOG.
+    LabelCache(SDL_Renderer* renderer, FontLibrary& fonts, engine::Log& log)
+        : renderer_(renderer), fonts_(fonts), log_(log) {}
 
     /// The label's texture (white glyphs on transparent), rendered on first use; null when there
     /// is nothing to draw or rendering failed.
@@ -50,6 +56,7 @@ private:
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
+    engine::Log& log_;
     TextureCache<LabelKey> textures_;
     int renders_ = 0;
 };

@@ -6,17 +6,17 @@
 
 namespace sdlfront {
 
-LogFile::LogFile(const std::string& folder) {
+LogFile::LogFile(engine::Log& log, const std::string& folder) : log_(log) {
     const std::string file = folder + "/" + kFileName;
     file_ = std::fopen(file.c_str(), "w");
     const std::string why = file_ ? "" : std::strerror(errno);
     if (file_) path_ = file;
-    sink_ = engine::Log::addSink([this](engine::LogLevel level, std::string_view line) { write(level, line); });
-    if (!file_) engine::Log::info("Warning: cannot write the log file " + file + " (" + why + "); logging to the console only");
+    sink_ = log_.addSink([this](engine::LogLevel level, std::string_view line) { write(level, line); });
+    if (!file_) log_.info("Warning: cannot write the log file " + file + " (" + why + "); logging to the console only");
 }
 
 LogFile::~LogFile() {
-    engine::Log::removeSink(sink_);
+    log_.removeSink(sink_);
     if (file_ && std::fclose(file_) != 0) giveUp();
 }
 

@@ -14,8 +14,8 @@ class LogFile {
 public:
     static constexpr const char* kFileName = "novela.log";
 
-    /// Attaches the sinks; the console alone when the file cannot be written (and says so).
-    explicit LogFile(const std::string& folder);
+    /// Attaches the sinks to LOG; the console alone when the file cannot be written (and says so).
+    LogFile(engine::Log& log, const std::string& folder);
     ~LogFile();
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
@@ -28,6 +28,7 @@ private:
     /// Stops writing the file once a write to it failed, saying so on the console.
     void giveUp();
 
+    engine::Log& log_;
     std::string path_;
     std::FILE* file_ = nullptr;
     engine::Log::SinkId sink_ = 0;

@@ -7,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
-#include "platform/sdl/FirstReport.h"
 #include "platform/sdl/PngHeader.h"
 #include "platform/sdl/SvgSizer.h"
 
@@ -85,8 +84,8 @@ SDL_Surface* PictureCache::read(const std::string& file, int width, int height) 
 }
 
 void PictureCache::failed(const std::string& file) {
-    if (reported_.insert(file).second && firstReport("picture " + file))
-        engine::Log::error("cannot read the picture " + file + ": " + IMG_GetError());
+    if (reported_.insert(file).second && log_.firstReport("picture " + file))
+        log_.error("cannot read the picture " + file + ": " + IMG_GetError());
 }
 
 SDL_Point PictureCache::naturalSize(const std::string& file) {

@@ -11,6 +11,10 @@
 #include "engine/scene/Transform.h"
 #include "platform/sdl/TextureCache.h"
 
+namespace engine {
+class Log;
+}
+
 namespace sdlfront {
 
 /// Picture textures for one renderer. An SVG is rasterised at exactly the pixel size it is drawn,
@@ -41,7 +45,8 @@ public:
         SDL_Rect source{0, 0, 0, 0};
     };
 
-    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// A cache that draws on RENDERER and names what it cannot read in LOG (once per engine).
+    PictureCache(SDL_Renderer* renderer, engine::Log& log) : renderer_(renderer), log_(log) {}
 
     /// The texture of FILE for drawing at width x height pixels, made on first use; null when the
     /// file cannot be read or the size is past the raster limits (logged once per file). The
@@ -82,6 +87,7 @@ private:
     void failed(const std::string& file);
 
     SDL_Renderer* renderer_;
+    engine::Log& log_;
     TextureCache<Key> textures_;
     std::map<std::string, Key> latest_; // the texture each SVG was last drawn from
     std::map<std::string, SDL_Point> natural_;

@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/sdl/FirstReport.h"
 #include "platform/sdl/LabelLimit.h"
 
 namespace sdlfront {
@@ -70,13 +69,14 @@ LabelKey::Align alignmentOf(const std::string& name) {
 
 } // namespace
 
-std::unique_ptr<Renderer> Renderer::create(SDL_Renderer* target, std::string& error) {
-    std::unique_ptr<Renderer> r(new Renderer(target));
+std::unique_ptr<Renderer> Renderer::create(SDL_Renderer* target, engine::Log& log, std::string& error) {
+    std::unique_ptr<Renderer> r(new Renderer(target, log));
     if (!r->fonts_.open(error)) return nullptr;
     return r;
 }
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target), labels_(target, fonts_), pictures_(target) {}
+Renderer::Renderer(SDL_Renderer* target, engine::Log& log)
+    : target_(target), log_(log), labels_(target, fonts_, log), pictures_(target, log) {}
 
 void Renderer::forgetTextures() {
     labels_.clear();
@@ -205,8 +205,8 @@ bool Renderer::onAFewScreens(const engine::Rect& pixels) const {
 void Renderer::reportUndrawable(const engine::SpriteRenderer& sprite) {
     const engine::SceneObject& o = sprite.object();
     const std::string where = o.scene().name() + ": " + o.path();
-    if (firstReport("sprite " + where))
-        engine::Log::error(where + ": the SpriteRenderer's picture is too large or too far away to draw");
+    if (log_.firstReport("sprite " + where))
+        log_.error(where + ": the SpriteRenderer's picture is too large or too far away to draw");
 }
 
 void Renderer::drawText(const engine::Text& text, const engine::Rect& pixels, double scale) {

@@ -15,6 +15,7 @@ namespace engine {
 class Camera;
 class Engine;
 class Image;
+class Log;
 class SceneObject;
 class SpriteRenderer;
 class Text;
@@ -31,7 +32,7 @@ class Renderer {
 public:
     /// A renderer that draws on TARGET (which the caller keeps); null with a reason when the
     /// fonts cannot be opened.
-    static std::unique_ptr<Renderer> create(SDL_Renderer* target, std::string& error);
+    static std::unique_ptr<Renderer> create(SDL_Renderer* target, engine::Log& log, std::string& error);
 
     /// Clears the output and draws the active scene; presenting is the caller's.
     void draw(engine::Engine& engine);
@@ -47,7 +48,7 @@ private:
     // second at 60 frames a second: long enough to span the frames of a window being dragged).
     static constexpr int kSettleFrames = 6;
 
-    explicit Renderer(SDL_Renderer* target);
+    Renderer(SDL_Renderer* target, engine::Log& log);
     void drawObject(const engine::SceneObject& object, const Letterbox& box);
     void drawImage(const engine::Image& image, const engine::Rect& pixels);
     void drawText(const engine::Text& text, const engine::Rect& pixels, double scale);
@@ -59,6 +60,7 @@ private:
     void reportUndrawable(const engine::SpriteRenderer& sprite);
 
     SDL_Renderer* target_;
+    engine::Log& log_;
     FontLibrary fonts_;
     LabelCache labels_;
     PictureCache pictures_;

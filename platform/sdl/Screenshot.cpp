@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/core/WholeFile.h"
 #include "engine/ui/Canvas.h"
 #include "platform/sdl/Renderer.h"
@@ -86,7 +87,7 @@ bool writeScreenshot(engine::Engine& engine, const std::string& pngFile, std::st
     }
     {
         // The renderer's textures must go before the SDL renderer that made them.
-        auto renderer = Renderer::create(software.get(), error);
+        auto renderer = Renderer::create(software.get(), engine.log(), error);
         if (!renderer) return false;
         renderer->draw(engine);
         SDL_RenderPresent(software.get());

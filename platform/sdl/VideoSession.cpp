@@ -54,13 +54,4 @@ bool VideoSession::start(std::string& error) {
     return true;
 }
 
-std::string VideoSession::prefPath() {
-    char* raw = SDL_GetPrefPath("", "novela");
-    if (!raw) return {};
-    std::string path(raw);
-    SDL_free(raw);
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
-
 } // namespace sdlfront

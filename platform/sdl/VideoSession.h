@@ -14,9 +14,6 @@ public:
 
     /// Starts SDL video and events; false with one line that says how to run without a display.
     bool start(std::string& error);
-    /// SDL's per-user preferences folder for the game (empty organisation, application "novela"),
-    /// without its trailing separator; empty when SDL cannot make it. Needs no started session.
-    static std::string prefPath();
 
 private:
     bool started_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Log.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/VideoSession.h"
 
@@ -23,7 +24,10 @@ public:
 
 private:
     VideoSession video_; // first in, last out: the window needs it
-    GameWindow window_;
+    // The window shows one engine after another (one a scenario file), so what it cannot draw
+    // it says on a log of its own, the console's, and never in a run's log.
+    engine::Log log_;
+    GameWindow window_{log_};
     bool open_ = false;
     bool quit_ = false;
 };

@@ -19,15 +19,15 @@ bool shown(const engine::SceneObject* o) { return o && o->visible(); }
 GameTable::GameTable(const std::string& contentDir) : engine_(contentDir) {
     gameScene_ = engine_.sceneIndex("Game");
     if (gameScene_ < 0) throw engine::SceneError("the build list of " + contentDir + " has no scene Game");
-    logSink_ = engine::Log::addSink([this](engine::LogLevel level, std::string_view) {
+    logSink_ = engine_.log().addSink([this](engine::LogLevel level, std::string_view) {
         if (level == engine::LogLevel::Error) ++errors_;
     });
 }
 
-GameTable::~GameTable() { engine::Log::removeSink(logSink_); }
+GameTable::~GameTable() { engine_.log().removeSink(logSink_); }
 
 void GameTable::begin(std::uint64_t seed) {
-    engine::Random::seed(seed);
+    engine_.random().reseed(seed);
     // The clocks belong to the engine, not the scene: each run starts them from nothing, so
     // that its deadlines are the same sums whatever ran before it, and at full speed.
     engine_.clock() = engine::Clock{};
@@ -101,7 +101,7 @@ bool GameTable::canPress(const engine::Button* button) const {
     if (!button || !button->interactable || !button->object().visible()) return false;
     const auto known = buttonIndex_.find(button);
     if (known == buttonIndex_.end())
-        return engine::EventSystem::buttonAt(scene(), button->object().screenRect().centre()) == button;
+        return engine_.ui().buttonAt(scene(), button->object().screenRect().centre()) == button;
     // Nothing on screen changes between frames but through the table, so a button's answer
     // holds until the next frame, however often a strategy asks.
     if (reachFrame_ != frames_) {
@@ -110,7 +110,7 @@ bool GameTable::canPress(const engine::Button* button) const {
     }
     Reach& r = reach_[known->second];
     if (r == Reach::Unknown)
-        r = engine::EventSystem::buttonAt(scene(), button->object().screenRect().centre()) == button ? Reach::Yes
+        r = engine_.ui().buttonAt(scene(), button->object().screenRect().centre()) == button ? Reach::Yes
                                                                                                      : Reach::No;
     return r == Reach::Yes;
 }

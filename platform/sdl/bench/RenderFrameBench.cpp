@@ -37,7 +37,7 @@ void BM_SandboxFrame(benchmark::State& state) {
     auto engine = sandbox();
     std::string error;
     {
-        auto renderer = sdlfront::Renderer::create(canvas.target, error);
+        auto renderer = sdlfront::Renderer::create(canvas.target, engine->log(), error);
         if (!renderer) return state.SkipWithError(error.c_str());
         renderer->draw(*engine);
         for (auto _ : state) {
@@ -55,7 +55,7 @@ void BM_SandboxFrameFromEmptyCaches(benchmark::State& state) {
     SoftwareCanvas canvas;
     auto engine = sandbox();
     std::string error;
-    auto renderer = sdlfront::Renderer::create(canvas.target, error);
+    auto renderer = sdlfront::Renderer::create(canvas.target, engine->log(), error);
     if (!renderer) return state.SkipWithError(error.c_str());
     for (auto _ : state) {
         renderer->forgetTextures();
@@ -70,8 +70,9 @@ void BM_RasteriseBackdrop(benchmark::State& state) {
     SoftwareCanvas canvas;
     const std::string file = std::string(NOVELA_CONTENT) + "/art/office_tutorial.svg";
     int width = int(state.range(0));
+    engine::Log log;
     for (auto _ : state) {
-        sdlfront::PictureCache pictures(canvas.target);
+        sdlfront::PictureCache pictures(canvas.target, log);
         benchmark::DoNotOptimize(pictures.get(file, width, width * 9 / 16));
     }
 }
@@ -88,9 +89,10 @@ void BM_LongLabel(benchmark::State& state) {
     while (key.text.size() < std::size_t(state.range(0))) key.text += "palabra ";
     key.pixelSize = 84;
     key.wrapWidth = 1400;
-    engine::LogCapture quiet; // the cut is logged once per cache
+    engine::Log log;
+    engine::LogCapture quiet(log); // the cut is logged once per cache
     for (auto _ : state) {
-        sdlfront::LabelCache labels(canvas.target, fonts);
+        sdlfront::LabelCache labels(canvas.target, fonts, log);
         benchmark::DoNotOptimize(labels.get(key));
     }
 }
@@ -100,8 +102,9 @@ BENCHMARK(BM_LongLabel)->Arg(100)->Arg(1000)->Arg(100000)->Arg(8 << 20)->Unit(be
 void BM_RasteriseFarLargerThanTheWindow(benchmark::State& state) {
     SoftwareCanvas canvas;
     const std::string file = std::string(NOVELA_CONTENT) + "/art/office_tutorial.svg";
+    engine::Log log;
     for (auto _ : state) {
-        sdlfront::PictureCache pictures(canvas.target);
+        sdlfront::PictureCache pictures(canvas.target, log);
         benchmark::DoNotOptimize(pictures.piece(file, {-50000, -50000, 100000, 100000}, {0, 0, 1920, 1080}, {1920, 1080}));
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/FontLibrary.h"
+#include "engine/core/Log.h"
 #include "platform/sdl/LabelCache.h"
 #include "platform/sdl/LabelLimit.h"
 #include "SoftwareTarget.h"
@@ -30,7 +31,8 @@ protected:
 
     sdltest::SoftwareTarget target{64, 64};
     FontLibrary fonts;
-    LabelCache labels{target.renderer(), fonts};
+    engine::Log log;
+    LabelCache labels{target.renderer(), fonts, log};
 };
 
 // Labels are UTF-8: an accented letter or an opening ¿ ¡ is one glyph, about as wide as the

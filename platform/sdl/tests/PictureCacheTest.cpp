@@ -28,7 +28,8 @@ protected:
 
     enginetest::ContentFolder folder;
     sdltest::SoftwareTarget target{8, 8};
-    PictureCache pictures{target.renderer()};
+    engine::Log log_;
+    PictureCache pictures{target.renderer(), log_};
 };
 
 // The window at 1280x720 draws a 400x110 picture at 266.67x73.33; the texture must be exactly
@@ -89,7 +90,7 @@ TEST_F(PictureCacheTest, ReadsAPngOnceForEverySize) {
 
 TEST_F(PictureCacheTest, ReportsAnUnreadablePictureOnce) {
     folder.write("broken.png", "not a picture");
-    engine::LogCapture log;
+    engine::LogCapture log(log_);
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(pictures.get(file("broken.png"), 10, 10));
         EXPECT_FALSE(pictures.get(file("missing.svg"), 10, 10));
@@ -130,7 +131,7 @@ TEST_F(PictureCacheTest, HostilePicturesAreRefusedBeforeTheyAreDecoded) {
         {"pipe.svg", "is not a regular file"},
     };
     for (const auto& [name, why] : cases) {
-        engine::LogCapture log;
+        engine::LogCapture log(log_);
         for (int i = 0; i < 2; ++i) {
             EXPECT_FALSE(pictures.get(file(name.c_str()), 100, 100)) << name;
             EXPECT_EQ(pictures.naturalSize(file(name.c_str())).x, 0) << name;
@@ -139,8 +140,8 @@ TEST_F(PictureCacheTest, HostilePicturesAreRefusedBeforeTheyAreDecoded) {
         EXPECT_EQ(log.lines()[0].text, "cannot read the picture " + file(name.c_str()) + ": " + why);
     }
     // A screenshot's cache of its own refuses them too, without saying it again.
-    engine::LogCapture log;
-    PictureCache screenshot{target.renderer()};
+    engine::LogCapture log(log_);
+    PictureCache screenshot{target.renderer(), log_};
     for (const auto& [name, why] : cases) EXPECT_FALSE(screenshot.get(file(name.c_str()), 100, 100)) << name;
     EXPECT_TRUE(log.lines().empty());
 }

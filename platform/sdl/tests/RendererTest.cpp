@@ -50,7 +50,7 @@ protected:
         folder.write("halves.svg", kHalves);
         engine.setScene(engine::SceneLoader::fromText("test.json", kScene, "Test", 0, engine));
         std::string error;
-        renderer = sdlfront::Renderer::create(target.renderer(), error);
+        renderer = sdlfront::Renderer::create(target.renderer(), engine.log(), error);
         ASSERT_TRUE(renderer) << error;
     }
     template <class T> T& component(const char* path) {
@@ -222,13 +222,13 @@ TEST_F(RendererTest, WorldPicturesStandOnTheirPivotThroughTheCameraAndTurnAboutI
 
     // A picture thousands of screens across is named once and left undrawn, never rasterised.
     {
-        engine::LogCapture log;
+        engine::LogCapture log(engine.log());
         walker.getComponent<engine::SpriteRenderer>()->size = {1e9, 1e9};
         frame();
         frame();
         // A screenshot's renderer of its own says nothing new either.
         std::string error;
-        auto another = sdlfront::Renderer::create(target.renderer(), error);
+        auto another = sdlfront::Renderer::create(target.renderer(), engine.log(), error);
         ASSERT_TRUE(another) << error;
         another->draw(engine);
         EXPECT_EQ(log.count("World: Canvas/Walker: the SpriteRenderer's picture is too large or too far away to draw"), 1);
@@ -273,7 +273,7 @@ TEST_F(RendererTest, AnyDrawnSizeCostsNoMoreThanTheWindow) {
 // ellipsis, and says so once.
 TEST_F(RendererTest, ALabelTooLongToDrawIsCutOnce) {
     auto& label = component<engine::Text>("Label");
-    engine::LogCapture log;
+    engine::LogCapture log(engine.log());
     const std::pair<std::string, bool> texts[] = {
         {std::string(100000, 'x'), true}, {std::string(8 << 20, 'y'), false}, {std::string(40000, '\n'), true}};
     for (const auto& [text, wrap] : texts) {
@@ -288,7 +288,7 @@ TEST_F(RendererTest, ALabelTooLongToDrawIsCutOnce) {
     EXPECT_EQ(renderer->labels().renders(), 3); // each text once
     // A screenshot draws with a renderer of its own, and says nothing new.
     std::string error;
-    auto another = sdlfront::Renderer::create(target.renderer(), error);
+    auto another = sdlfront::Renderer::create(target.renderer(), engine.log(), error);
     ASSERT_TRUE(another) << error;
     another->draw(engine);
     EXPECT_EQ(log.lines().size(), 3u);
@@ -297,7 +297,7 @@ TEST_F(RendererTest, ALabelTooLongToDrawIsCutOnce) {
 TEST_F(RendererTest, LetterboxesTheCanvasWithBlackBars) {
     SoftwareTarget square(1000, 1000);
     std::string error;
-    auto r = sdlfront::Renderer::create(square.renderer(), error);
+    auto r = sdlfront::Renderer::create(square.renderer(), engine.log(), error);
     ASSERT_TRUE(r) << error;
     r->draw(engine);
     // The canvas is 562.5 pixels high, from y 218.75.
