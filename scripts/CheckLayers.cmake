@@ -1,24 +1,60 @@
 # Fails when an #include points up the layers of docs/architecture.md:
 #   story/ and save/ stand alone; engine/ sees only itself; game/ sees engine/, story/ and save/;
 #   nothing below platform/sdl/ and app/ sees SDL; the simulator sees neither.
+# Inside the engine, from the bottom: core/; then assets/, registry/, time/ and the services
+# interface; then scene/; then input/, ui/, camera/, anim/, physics/ and nav/; Engine.h on top,
+# which none of them includes (components reach the engine through services/). Inside the game,
+# the day cycle drives the minigames: their headers never include the cycle's, and the cycle's
+# headers only point to the minigames.
 # Run as: cmake -DROOT=<source folder> -P scripts/CheckLayers.cmake
 
-# Each rule: a folder, then the include prefixes that no file in it may use.
+set(engineAboveCore "engine/assets/ engine/registry/ engine/time/ engine/services/ engine/scene/")
+set(engineAboveScene "engine/input/ engine/ui/ engine/camera/ engine/anim/ engine/physics/ engine/nav/ engine/Engine.h")
+set(minigames "game/casting/ game/production/ game/scripting/")
+
+# Each rule: a folder (with a file pattern, "*" for its sources), then the include prefixes
+# that no file in it may use.
 set(rules
-  "story|engine/ game/ platform/ app/ save/ SDL"
-  "save|engine/ game/ platform/ app/ story/ SDL"
-  "engine|game/ platform/ app/ story/ save/ SDL"
-  "game|platform/ app/ SDL"
-  "platform/headless|platform/sdl/ app/ SDL"
-  "platform/sim|platform/sdl/ app/ SDL")
+  "story|*|engine/ game/ platform/ app/ save/ SDL"
+  "save|*|engine/ game/ platform/ app/ story/ SDL"
+  "engine|*|game/ platform/ app/ story/ save/ SDL"
+  "engine/core|*|${engineAboveCore} ${engineAboveScene}"
+  "engine/services|*|${engineAboveCore} ${engineAboveScene} engine/core/"
+  "engine/assets|*|engine/registry/ engine/time/ engine/services/ engine/scene/ ${engineAboveScene}"
+  "engine/registry|*|engine/time/ engine/services/ engine/scene/ ${engineAboveScene}"
+  "engine/time|*|engine/assets/ engine/registry/ engine/services/ engine/scene/ ${engineAboveScene}"
+  "engine/scene|*|${engineAboveScene}"
+  "engine/input|*|engine/ui/ engine/camera/ engine/anim/ engine/physics/ engine/nav/ engine/Engine.h"
+  "engine/ui|*|engine/camera/ engine/anim/ engine/physics/ engine/nav/ engine/Engine.h"
+  "engine/camera|*|engine/anim/ engine/physics/ engine/nav/ engine/Engine.h"
+  "engine/anim|*|engine/camera/ engine/physics/ engine/nav/ engine/Engine.h"
+  "engine/physics|*|engine/anim/ engine/nav/ engine/Engine.h"
+  "engine/nav|*|engine/anim/ engine/physics/ engine/Engine.h"
+  "game|*|platform/ app/ SDL"
+  "game/daycycle|*.h|${minigames}"
+  "game/casting|*.h|game/daycycle/"
+  "game/production|*.h|game/daycycle/"
+  "game/scripting|*.h|game/daycycle/"
+  "platform/headless|*|platform/sdl/ app/ SDL"
+  "platform/sim|*|platform/sdl/ app/ SDL")
 
 set(crossings 0)
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
   list(GET parts 0 folder)
-  list(GET parts 1 forbidden)
+  list(GET parts 1 pattern)
+  list(GET parts 2 forbidden)
   string(REPLACE " " ";" forbidden "${forbidden}")
-  file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  if(pattern STREQUAL "*")
+    file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  else()
+    file(GLOB_RECURSE files "${ROOT}/${folder}/${pattern}")
+  endif()
+  # Inside a library, its tests, fuzzers and benchmarks sit above every inner layer: they build
+  # engines and scenes.
+  if(folder MATCHES "^(engine|game)/")
+    list(FILTER files EXCLUDE REGEX "/(tests|fuzz|bench)/")
+  endif()
   foreach(file IN LISTS files)
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line IN LISTS includes)

@@ -1,5 +1,12 @@
 #include "game/daycycle/PhaseChange.h"
 
+#include "game/casting/CastingController.h"
+#include "game/casting/UICastingMinigame.h"
+#include "game/production/OnProductionSelect.h"
+#include "game/production/ShowOptions.h"
+#include "game/scripting/FeelingsControl.h"
+#include "game/standing/PlayerVariables.h"
+
 #include "engine/services/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"

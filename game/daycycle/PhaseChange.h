@@ -6,15 +6,17 @@
 #include "engine/scene/Describe.h"
 #include "engine/ui/ShownFigure.h"
 #include "engine/ui/Text.h"
-#include "game/casting/CastingController.h"
-#include "game/casting/UICastingMinigame.h"
-#include "game/production/OnProductionSelect.h"
-#include "game/production/ShowOptions.h"
 #include "game/random/Draw.h"
-#include "game/scripting/FeelingsControl.h"
-#include "game/standing/PlayerVariables.h"
 
 namespace game {
+
+// The minigames the day cycle drives; they see the cycle, so it only points to them.
+class CastingController;
+class FeelingsControl;
+class OnProductionSelect;
+class PlayerVariables;
+class ShowOptions;
+class UICastingMinigame;
 
 /// The spine of the game scene: it leads the player through the tutorial and then through each
 /// day's phases — phone office, scripting, casting, production, results, day title — by showing

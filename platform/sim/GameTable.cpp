@@ -69,19 +69,7 @@ void GameTable::frame() {
     ++frames_;
 }
 
-GamePhase GameTable::phase() const {
-    const game::PhaseChange* p = phases_;
-    if (!p) return GamePhase::Unknown;
-    if (shown(p->Resume)) return GamePhase::Results;
-    if (shown(p->ProductionMinigame)) return shown(p->Music) ? GamePhase::Music : GamePhase::Production;
-    if (shown(p->CastingMinigame)) return GamePhase::Casting;
-    if (shown(p->ScriptingMinigame)) return GamePhase::Scripting;
-    if (shown(p->Oficina_Telefono)) return GamePhase::PhoneOffice;
-    if (shown(p->Oficina_Tutorial)) return GamePhase::TutorialOffice;
-    if (shown(p->Tutorial)) return GamePhase::TutorialIntro;
-    if (shown(p->Day)) return GamePhase::DayTitle;
-    return GamePhase::Unknown;
-}
+GamePhase GameTable::phase() const { return game::phaseShownBy(phases_); }
 
 std::optional<Outcome> GameTable::outcome() const {
     const game::PlayerVariables* s = stats_;

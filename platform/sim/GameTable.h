@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "platform/sim/GamePhase.h"
+#include "game/daycycle/GamePhase.h"
 #include "platform/sim/Outcome.h"
 
 namespace engine {
@@ -21,6 +21,8 @@ class dialogue_manager;
 } // namespace game
 
 namespace sim {
+
+using game::GamePhase;
 
 /// The game scene in a headless engine, as a scripted player sits at it: what is on screen,
 /// which buttons are within reach, and the three things a player can do — press a button, read

@@ -1,9 +1,11 @@
 #pragma once
 
-namespace sim {
+namespace game {
+
+class PhaseChange;
 
 /// Where a day stands, read from which of the phase controller's panels is shown, the way a
-/// player reads it from the screen.
+/// player reads it from the screen. The simulator, the scenarios and the tests all read it here.
 enum class GamePhase {
     TutorialIntro,
     TutorialOffice,
@@ -17,4 +19,7 @@ enum class GamePhase {
     Unknown,
 };
 
-} // namespace sim
+/// The phase whose panel PHASES shows on top (Unknown without a controller).
+GamePhase phaseShownBy(const PhaseChange* phases);
+
+} // namespace game
