@@ -24,12 +24,12 @@ double atLeastZero(double v) { return v > 0 ? v : 0; }
 
 NOVELA_REGISTER(NavMeshAgent)
 
-void NavMeshAgent::SetDestination(Vec3 target) {
+void NavMeshAgent::setDestination(Vec3 target) {
     destination_ = target;
     replan_ = true;
 }
 
-void NavMeshAgent::ResetPath() {
+void NavMeshAgent::resetPath() {
     replan_ = false;
     standStill();
     remainingDistance_ = 0;

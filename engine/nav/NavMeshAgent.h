@@ -36,10 +36,10 @@ public:
     NavMeshSurface* surface = nullptr;
 
     /// Where it is going; the way there is worked out on its next frame.
-    void SetDestination(Vec3 target);
+    void setDestination(Vec3 target);
     Vec3 destination() const { return destination_; }
     /// Forgets the way and stands still where it is.
-    void ResetPath();
+    void resetPath();
 
     /// Its velocity in world units per second.
     Vec3 velocity() const { return velocity_; }
@@ -64,13 +64,13 @@ public:
             .field("updateRotation", &NavMeshAgent::updateRotation)
             .field("updateUpAxis", &NavMeshAgent::updateUpAxis)
             .field("surface", &NavMeshAgent::surface)
-            .property("destination", &NavMeshAgent::destination, &NavMeshAgent::SetDestination)
+            .property("destination", &NavMeshAgent::destination, &NavMeshAgent::setDestination)
             .property("velocity", &NavMeshAgent::velocity)
             .property("remainingDistance", &NavMeshAgent::remainingDistance)
             .property("hasPath", &NavMeshAgent::hasPath)
             .property("pathStatus", &NavMeshAgent::pathStatus)
             .property("nextPosition", &NavMeshAgent::nextPosition);
-        d.op("SetDestination", &NavMeshAgent::SetDestination).op("ResetPath", &NavMeshAgent::ResetPath);
+        d.op("SetDestination", &NavMeshAgent::setDestination).op("ResetPath", &NavMeshAgent::resetPath);
     }
 
 private:

@@ -9,11 +9,11 @@ namespace engine {
 NOVELA_REGISTER(NavMeshSurface)
 
 NavMesh* NavMeshSurface::navMesh() {
-    if (!built_ || builtPolygons_ != polygons || !(builtAt_ == worldPositionOf(object()))) BuildNavMesh();
+    if (!built_ || builtPolygons_ != polygons || !(builtAt_ == worldPositionOf(object()))) buildNavMesh();
     return mesh_.get();
 }
 
-void NavMeshSurface::BuildNavMesh() {
+void NavMeshSurface::buildNavMesh() {
     builtPolygons_ = polygons;
     builtAt_ = worldPositionOf(object());
     built_ = true;

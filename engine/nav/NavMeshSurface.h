@@ -21,13 +21,13 @@ public:
     /// The mesh over the polygons as they are now; null when nothing is walkable.
     NavMesh* navMesh();
     /// Builds the mesh again now (also what a scenario may call after changing the polygons).
-    void BuildNavMesh();
+    void buildNavMesh();
     /// The first visible surface of the scene in hierarchy order, or null.
     static NavMeshSurface* first(const Scene& scene);
 
     static void describe(Describe<NavMeshSurface>& d) {
         d.field("polygons", &NavMeshSurface::polygons);
-        d.op("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
+        d.op("BuildNavMesh", &NavMeshSurface::buildNavMesh);
     }
 
 private:

@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(Agent, WalksAroundTheNotchToAReachablePointAndStopsOnIt) {
-    agent().SetDestination({150, 50, 0});
+    agent().setDestination({150, 50, 0});
     double fastest = 0;
     walk(20, [&](Vec2 p) {
         EXPECT_TRUE(onTheU(p)) << p.x << "," << p.y;
@@ -79,7 +79,7 @@ TEST_F(Agent, WalksAroundTheNotchToAReachablePointAndStopsOnIt) {
 }
 
 TEST_F(Agent, SpeedsUpByItsAccelerationOnGameTimeOnly) {
-    agent().SetDestination({150, 50, 0});
+    agent().setDestination({150, 50, 0});
     engine.frame(kFrame);
     EXPECT_NEAR(distance(at(), {110, 50}), 40 * kFrame * kFrame, 1e-9) << "one frame at the speed it reached";
     const Vec2 before = at();
@@ -93,7 +93,7 @@ TEST_F(Agent, SpeedsUpByItsAccelerationOnGameTimeOnly) {
 
 TEST_F(Agent, StopsItsStoppingDistanceShortAlongTheWay) {
     agent().stoppingDistance = 5;
-    agent().SetDestination({110, 10, 0}); // straight down the left arm
+    agent().setDestination({110, 10, 0}); // straight down the left arm
     walk(20);
     EXPECT_NEAR(distance(at(), {110, 10}), 5, 1e-6);
     EXPECT_NEAR(agent().remainingDistance(), 5, 1e-6);
@@ -114,7 +114,7 @@ TEST_F(Agent, ADestinationItCannotReachBringsItToTheNearestPointItCan) {
     };
     for (const auto& c : cases) {
         setWorldPositionOf(walker(), {110, 50});
-        agent().SetDestination(c.destination);
+        agent().setDestination(c.destination);
         walk(30);
         EXPECT_NEAR(distance(at(), c.stop), 0, 1e-3) << c.what;
         EXPECT_EQ(agent().pathStatus(), "PathPartial") << c.what;
@@ -123,26 +123,26 @@ TEST_F(Agent, ADestinationItCannotReachBringsItToTheNearestPointItCan) {
 }
 
 TEST_F(Agent, ANewDestinationOnTheWayTurnsItThere) {
-    agent().SetDestination({150, 50, 0});
+    agent().setDestination({150, 50, 0});
     for (int i = 0; i < 30; ++i) engine.frame(kFrame);
-    agent().SetDestination({105, 55, 0});
+    agent().setDestination({105, 55, 0});
     walk(20, [&](Vec2 p) { EXPECT_TRUE(onTheU(p)); });
     EXPECT_EQ(at(), (Vec2{105, 55}));
 }
 
 TEST_F(Agent, ByDefaultItTurnsAndTipsItsObjectAndWithBothOptionsOffItStaysUpright) {
-    agent().SetDestination({110, 10, 0});
+    agent().setDestination({110, 10, 0});
     walk(20);
     EXPECT_EQ(walker().transform().rotation, (Vec3{})) << "both options off";
 
     agent().updateRotation = true;
     agent().updateUpAxis = true;
-    agent().SetDestination({110, 50, 0}); // back up the arm
+    agent().setDestination({110, 50, 0}); // back up the arm
     engine.frame(kFrame);
     engine.frame(kFrame);
     EXPECT_DOUBLE_EQ(walker().transform().rotation.x, 90) << "up axis along the surface's normal: edge-on";
     EXPECT_NEAR(walker().transform().rotation.z, 0, 1e-9) << "facing up the screen";
-    agent().SetDestination({150, 10, 0});
+    agent().setDestination({150, 10, 0});
     engine.frame(kFrame);
     engine.frame(kFrame);
     EXPECT_LT(walker().transform().rotation.z, -90) << "turned clockwise, toward the lower right";
@@ -175,7 +175,7 @@ TEST(AgentWithoutSurface, HasNoWayAndStaysPut) {
       {"name": "Floor", "components": [{"type": "NavMeshSurface", "polygons": [[[0, 0], [5, 5], [5, 0], [0, 3]]]}]},
       {"name": "Walker", "position": [1, 1], "components": [{"type": "NavMeshAgent"}]}]})", "N", 0, engine));
     auto& agent = *engine.activeScene()->findIncludingHidden("Walker")->getComponent<NavMeshAgent>();
-    agent.SetDestination({4, 1, 0});
+    agent.setDestination({4, 1, 0});
     for (int i = 0; i < 10; ++i) engine.frame(kFrame);
     EXPECT_EQ(agent.pathStatus(), "PathInvalid");
     EXPECT_EQ(agent.nextPosition(), (Vec3{1, 1, 0}));

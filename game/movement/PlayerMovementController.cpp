@@ -39,7 +39,7 @@ void PlayerMovementController::Walk(const engine::InputActionContext&) {
     // The pointer is where the mouse is, or where the finger touched.
     const engine::Vec2 world = _mainCamera->screenToWorldPoint(services().input().mousePosition());
     if (auto hit = engine::Physics2D::raycast(scene(), world, {0, 0})) {
-        _agent->SetDestination({hit->point.x, hit->point.y, 0});
+        _agent->setDestination({hit->point.x, hit->point.y, 0});
     } else {
         log().info("Error");
     }

@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(Walking, APressOnTheFloorSendsTheAgentThereWithZeroDepth) {
-    agent().SetDestination({10, 30, 7}); // a depth the press must not keep
+    agent().setDestination({10, 30, 7}); // a depth the press must not keep
     click({1000, 1000});
     EXPECT_EQ(agent().destination(), (Vec3{1000, 80, 0}));
     // A touch is read where the finger is, wherever the mouse last was.
