@@ -35,6 +35,7 @@ std::vector<std::string> readBuildList(const std::string& contentDir) {
 
 Engine::Engine(std::string contentDir)
     : dataFolder_(DataFolder::fromEnvironment()), assets_(std::move(contentDir)), routines_(clock_, log_),
+      audio_(log_, assets_.contentDir()),
       buildList_(readBuildList(assets_.contentDir())) {}
 
 Engine::~Engine() {
@@ -100,6 +101,8 @@ void Engine::frame(double realSeconds) {
     routines_.resumeTimed();
     if (renderPhase) renderPhase();
     routines_.resumeEndOfFrame();
+    // After every step of the frame, so a pause made in it holds the loops in the same frame.
+    audio_.update(clock_.realDelta(), clock_.timeScale());
     if (pendingLoad_) {
         const int index = *pendingLoad_;
         pendingLoad_.reset();

@@ -10,6 +10,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/ActionDispatcher.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -57,6 +58,8 @@ public:
     const DataFolder& dataFolder() const override { return dataFolder_; }
     /// Replaces the data folder (--data-dir, a scenario's own folder).
     void setDataFolder(DataFolder folder) { dataFolder_ = std::move(folder); }
+    /// The music and effects; they play on across scene loads.
+    Audio& audio() override { return audio_; }
 
     /// The scene files of the build list, relative to the content folder, in build order.
     const std::vector<std::string>& buildList() const { return buildList_; }
@@ -106,6 +109,7 @@ private:
     Input input_;
     ActionDispatcher actions_;
     EventSystem ui_;
+    Audio audio_;
     std::vector<std::string> buildList_;
     std::vector<std::shared_ptr<const SceneFile>> sceneFiles_; // by build index, once read
     std::unique_ptr<Scene> scene_;

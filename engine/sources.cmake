@@ -6,6 +6,11 @@ set(ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/assets/Assets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/assets/Picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/assets/TextAsset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/audio/Audio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/audio/ClickSound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/audio/MusicDuck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/audio/MusicPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/audio/SoundEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/camera/Camera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/camera/SpriteRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/camera/WorldPosition.cpp

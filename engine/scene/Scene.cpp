@@ -64,7 +64,9 @@ SceneObject* Scene::findIncludingHidden(std::string_view path) const {
 
 void Scene::activate() {
     active_ = true;
+    loading_ = true;
     refresh(root_);
+    loading_ = false;
 }
 
 void Scene::runStarts() {

@@ -54,6 +54,9 @@ public:
 
     /// Runs the creation and enable steps of every component on a visible object.
     void activate();
+    /// Whether those steps are running: an object that shows as the scene loads has not been
+    /// shown by play (a screen's sound waits for the screen to be shown for real).
+    bool loading() const { return loading_; }
     /// Runs the start step of components that became visible before this frame.
     void runStarts();
     /// Runs the per-frame step of every visible, started component in creation order.
@@ -83,6 +86,7 @@ private:
     Services& services_;
     SceneObject root_;
     bool active_ = false;
+    bool loading_ = false;
     std::vector<Component*> creationOrder_;
     std::vector<Component*> updaters_; // those of creationOrder_ whose class has an update
     std::size_t waitingToStart_ = 0; // components enabled and not yet started

@@ -101,7 +101,9 @@ void EventSystem::route(Scene& scene, const InputEvent& e) {
         pointerHeld_ = false;
         Button* clicked = (pressed_ && under == pressed_ && isLive(under) && under->interactable) ? under : nullptr;
         pressed_ = nullptr;
-        if (clicked) clicked->click();
+        if (!clicked) return;
+        if (clickObserver_) clickObserver_(*clicked);
+        clicked->click();
     }
 }
 

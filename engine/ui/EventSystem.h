@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     /// The state a button is drawn in now.
     Button::State stateOf(const Button& button) const;
 
+    /// Calls OBSERVER with every button the player clicks, before its handlers (the click sound);
+    /// null forgets it.
+    void setClickObserver(std::function<void(Button&)> observer) { clickObserver_ = std::move(observer); }
+
     SceneObject* selected() const { return selected_; }
     void setSelected(SceneObject* object) { selected_ = object; }
     void clearSelected() { selected_ = nullptr; }
@@ -64,6 +69,7 @@ private:
         bool isRect;
     };
     mutable std::vector<Level> walkStack_;
+    std::function<void(Button&)> clickObserver_;
 };
 
 } // namespace engine

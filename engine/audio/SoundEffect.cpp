@@ -1,0 +1,32 @@
+#include "engine/audio/SoundEffect.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+namespace {
+
+// The music's fade when an effect takes over.
+constexpr double kMusicGivesWay = 0.5;
+
+} // namespace
+
+void SoundEffect::Play() {
+    Audio& audio = engine().audio();
+    if (stopsMusic) audio.stopMusic(kMusicGivesWay);
+    if (loop) audio.startLoop(clip);
+    else audio.playEffect(clip);
+}
+
+void SoundEffect::Stop() {
+    if (loop) engine().audio().stopLoop(clip);
+}
+
+void SoundEffect::onEnable() {
+    if (playOnShow && !scene().loading()) Play();
+}
+
+void SoundEffect::onDisable() { Stop(); }
+
+NOVELA_REGISTER(SoundEffect)
+
+} // namespace engine
