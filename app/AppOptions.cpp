@@ -89,6 +89,11 @@ bool takeWindow(AppOptions& o, const std::string&, std::string&) {
     return true;
 }
 
+bool takeMute(AppOptions& o, const std::string&, std::string&) {
+    o.mute = true;
+    return true;
+}
+
 bool takeHelp(AppOptions& o, const std::string&, std::string&) {
     o.help = true;
     return true;
@@ -104,6 +109,7 @@ const OptionRow kOptions[] = {
     {"--frames", "N", true, false, "run N frames and exit", takeFrames},
     {"--screenshot", "FILE", true, false, "with --frames, write the last frame to FILE, a .png", takeScreenshot},
     {"--window", "", false, true, "show the run in a window; closing it, Ctrl-C or SIGTERM stop the run", takeWindow},
+    {"--mute", "", true, false, "play without sound (the scenario runner and the simulator never have any)", takeMute},
     {"--help", "", true, true, "show this text (also -h)", takeHelp},
 };
 

@@ -20,6 +20,7 @@ struct AppOptions {
     int frames = -1;        // --frames N: run N frames, then stop
     std::string screenshot; // --screenshot FILE.png: write the last frame as PNG
     bool window = false;    // scenario --window: show the run in a window
+    bool mute = false;      // --mute: open no sound device
     bool help = false;
     std::vector<std::string> files; // the words that are not options
 

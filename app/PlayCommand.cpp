@@ -11,6 +11,7 @@
 #include "app/StandardOutput.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "platform/sdl/AudioMixer.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/LogFile.h"
 #include "platform/sdl/Screenshot.h"
@@ -34,10 +35,19 @@ int play(const AppOptions& options) {
         std::fprintf(stderr, "novela: %s\n", error.c_str());
         return 2;
     }
+    // Declared before the engine, so it outlives the scene's last sounds.
+    sdlfront::AudioMixer mixer;
     engine::Engine engine(options.resolvedContentDir());
     options.applyTo(engine);
     engine.dataFolder().ensureExists();
     sdlfront::LogFile log(engine.log(), engine.dataFolder().path());
+    if (options.mute) {
+        engine.log().info("Sound: off (--mute)");
+    } else if (mixer.open(error)) {
+        engine.audio().attach(&mixer);
+    } else {
+        engine.log().info("Sound: no sound device (" + error + "); the game plays on silent");
+    }
 
     const int index = options.scene.empty() ? 0 : engine.sceneIndex(options.scene);
     if (index < 0 || engine.buildList().empty()) {

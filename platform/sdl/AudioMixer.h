@@ -1,0 +1,64 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSink.h"
+#include "platform/sdl/SoundDecoder.h"
+
+struct Mix_Chunk;
+
+namespace sdlfront {
+
+/// The engine's sounds through SDL2_mixer: 44.1 kHz stereo, the engine's voices on channels of
+/// their own and one-shot effects on the rest. Sounds are decoded on first use and kept while
+/// they fit the cache. The only place that calls SDL2_mixer.
+class AudioMixer : public engine::AudioSink {
+public:
+    static constexpr int kRate = 44100;
+    /// Decoded sounds kept at most, in bytes (about three minutes of stereo).
+    static constexpr std::size_t kCacheBytes = 32u << 20;
+
+    AudioMixer() = default;
+    ~AudioMixer() override;
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    /// Opens the sound device; false with SDL's reason when there is none.
+    bool open(std::string& error);
+    /// Stops every sound and closes the device.
+    void close();
+    bool isOpen() const { return open_; }
+
+    void startLoop(int voice, const std::string& file, float gain) override;
+    void setGain(int voice, float gain) override;
+    void setPaused(int voice, bool paused) override;
+    void stop(int voice) override;
+    void playOnce(const std::string& file, float gain) override;
+
+private:
+    struct Sound {
+        std::string file;
+        std::vector<std::uint8_t> samples;
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    /// The sound of FILE, decoded now if it is not kept; null (said once) when it cannot play.
+    Mix_Chunk* chunkOf(const std::string& file);
+    /// Drops the sounds used least lately until BYTES more fit, never one that plays.
+    void makeRoom(std::size_t bytes);
+    void free(Sound& sound);
+
+    bool open_ = false;
+    SoundFormat format_;
+    std::list<Sound> sounds_; // the one used last first
+    std::size_t cachedBytes_ = 0;
+    std::unordered_set<std::string> refused_;
+};
+
+} // namespace sdlfront
