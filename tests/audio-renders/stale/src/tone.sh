@@ -1,0 +1,2 @@
+# A tone, changed since it was rendered.
+peak=-6
