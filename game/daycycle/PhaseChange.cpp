@@ -159,6 +159,8 @@ void PhaseChange::OnCastingFinish() {
     if (onTutorial) play(tutorialProduction);
 }
 
+bool PhaseChange::goodDay() const { return dayScore() >= kClasico.goodDayScore; }
+
 double PhaseChange::dayScore() const { return castMinigame ? castMinigame->successPercent : 0; }
 
 double PhaseChange::productionCost() const {
@@ -225,7 +227,7 @@ void PhaseChange::OnResumeFinish() {
     // The day's standing changes before the day count moves on, so the last day's good action
     // counts toward the ending.
     if (playerVariables) {
-        if (dayScore() >= kClasico.goodDayScore) {
+        if (goodDay()) {
             playerVariables->AddReputation();
             playerVariables->AddRating();
         } else {

@@ -110,6 +110,8 @@ public:
     void SkipTutorial();
     /// Leaves the run for the scene one below in build order (the main menu).
     void RetryButton();
+    /// Whether the day's score, as it stands, makes a good day (reputation and rating go up).
+    bool goodDay() const;
 
     void start() override;
     void update() override;

@@ -124,6 +124,7 @@ void dialogue_manager::EnteringDialogueMode(std::shared_ptr<engine::TextAsset> s
     // engine's seed instead lets --seed replay a story's chances as it replays the game's.
     currentStory->setSeed(static_cast<std::int64_t>(services().random().seed() % 1000000007u));
     ++storyGeneration_;
+    lineShown_ = false;
     if (auto* placement = object().getComponent<DialoguePlacement>()) placement->place();
     dialogueIsPlaying = true;
     setShownIfThere(dialoguePanel, true);
@@ -142,6 +143,9 @@ void dialogue_manager::ContinueStory() {
         if (!line.empty() && line.back() == '\n') line.pop_back();
         log().info(line);
         if (dialogueText) dialogueText->text = line;
+        if (lineShown_)
+            for (auto& listener : lineListeners_) listener();
+        lineShown_ = true;
         DisplayChoices();
         HandleTags(currentStory->currentTags());
     } catch (const story::StoryError& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,9 @@ public:
     void TouchPressed(const engine::InputActionContext& context);
     /// Shows the next line, or starts closing when there is none.
     void ContinueStory();
+    /// Calls LISTENER each time a story's line gives way to the next one (its first line does not
+    /// count: that is the story beginning). The listener must live as long as this runner.
+    void onLineMovedOn(std::function<void()> listener) { lineListeners_.push_back(std::move(listener)); }
 
     void awake() override;
     void onEnable() override;
@@ -93,6 +97,9 @@ private:
     size_t choicesShown_ = 0;
     // Entering a story starts a new one of these; a close only completes for the story it began in.
     std::uint64_t storyGeneration_ = 0;
+    // Whether the story entered last has shown a line yet, and who hears of the lines after it.
+    bool lineShown_ = false;
+    std::vector<std::function<void()>> lineListeners_;
 };
 
 } // namespace game

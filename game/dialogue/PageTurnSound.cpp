@@ -1,0 +1,21 @@
+#include "game/dialogue/PageTurnSound.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "game/dialogue/dialogue_manager.h"
+
+namespace game {
+
+void PageTurnSound::awake() {
+    auto* runner = object().getComponent<dialogue_manager>();
+    if (!runner) {
+        engine::Log::info("PageTurnSound on " + object().name() + " has no dialogue_manager beside it; it stays silent");
+        return;
+    }
+    // Both live on this object, so the runner never outlives the listener.
+    runner->onLineMovedOn([this] { engine().audio().playEffect(clip); });
+}
+
+NOVELA_REGISTER(PageTurnSound)
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Describe.h"
+
+namespace game {
+
+/// Turns a page each time the dialogue runner on the same object moves on to a story's next line.
+class PageTurnSound : public engine::Component {
+    NOVELA_COMPONENT(PageTurnSound)
+public:
+    /// The sound under audio/.
+    std::string clip = "page";
+
+    void awake() override;
+
+    static void describe(engine::Describe<PageTurnSound>& d) { d.field("clip", &PageTurnSound::clip); }
+};
+
+} // namespace game

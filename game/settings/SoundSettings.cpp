@@ -1,0 +1,62 @@
+#include "game/settings/SoundSettings.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "game/settings/Settings.h"
+
+namespace game {
+namespace {
+
+std::string settingsPath() { return engine::DataFolder::path() + "/" + std::string(kSettingsFileName); }
+
+void show(engine::Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+} // namespace
+
+void SoundSettings::start() {
+    const SettingsRead read = readSettings(settingsPath());
+    if (!read.problem.empty()) engine::Log::info(read.problem);
+    musicVolume = read.settings.musicVolume;
+    effectsVolume = read.settings.effectsVolume;
+    muted = read.settings.muted;
+    apply();
+}
+
+void SoundSettings::MusicUp() { change(kStep, 0, false); }
+void SoundSettings::MusicDown() { change(-kStep, 0, false); }
+void SoundSettings::EffectsUp() { change(0, kStep, false); }
+void SoundSettings::EffectsDown() { change(0, -kStep, false); }
+void SoundSettings::ToggleMute() { change(0, 0, true); }
+
+void SoundSettings::change(int musicStep, int effectsStep, bool toggleMute) {
+    musicVolume = std::clamp(musicVolume + musicStep, 0, 100);
+    effectsVolume = std::clamp(effectsVolume + effectsStep, 0, 100);
+    if (toggleMute) muted = !muted;
+    apply();
+    // The rest of the file (the language, the window) stays as the file has it; a file that
+    // cannot be read was already reported when the scene loaded, and is replaced now.
+    Settings settings = readSettings(settingsPath()).settings;
+    settings.musicVolume = musicVolume;
+    settings.effectsVolume = effectsVolume;
+    settings.muted = muted;
+    engine::DataFolder::ensureExists();
+    if (const std::string why = writeSettings(settingsPath(), settings); !why.empty())
+        engine::Log::error("Settings not saved: " + why);
+}
+
+void SoundSettings::apply() {
+    engine().audio().setVolumes(musicVolume, effectsVolume, muted);
+    show(musicLabel, std::to_string(musicVolume));
+    show(effectsLabel, std::to_string(effectsVolume));
+    show(muteLabel, muted ? "Activar sonido" : "Silenciar");
+}
+
+NOVELA_REGISTER(SoundSettings)
+
+} // namespace game
