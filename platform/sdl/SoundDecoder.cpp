@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/WholeFile.h"
 
 namespace sdlfront {
@@ -41,7 +42,7 @@ long tellSource(void* source) { return long(static_cast<Source*>(source)->at); }
 } // namespace
 
 bool SoundDecoder::decode(const std::string& path, const SoundFormat& format, std::vector<std::uint8_t>& samples,
-                          std::string& error) {
+                          std::string& error, double maxSeconds) {
     std::string bytes;
     try {
         bytes = engine::readWholeFile(path, kMaxFileBytes);
@@ -64,7 +65,7 @@ bool SoundDecoder::decode(const std::string& path, const SoundFormat& format, st
     }
     // Every sample decoded is counted against the bound, whatever the file's header claims.
     const std::size_t frameBytes = std::size_t(info->channels) * 2;
-    const auto maxBytes = std::size_t(kMaxSeconds * double(info->rate)) * frameBytes;
+    const auto maxBytes = std::size_t(maxSeconds * double(info->rate)) * frameBytes;
     std::vector<char> pcm;
     char buffer[16384];
     for (;;) {
@@ -76,7 +77,7 @@ bool SoundDecoder::decode(const std::string& path, const SoundFormat& format, st
             return false;
         }
         if (pcm.size() + std::size_t(n) > maxBytes) {
-            error = "lasts longer than " + std::to_string(int(kMaxSeconds)) + " s";
+            error = "lasts longer than " + engine::numberText(maxSeconds) + " s";
             return false;
         }
         pcm.insert(pcm.end(), buffer, buffer + n);

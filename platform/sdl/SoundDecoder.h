@@ -24,9 +24,10 @@ public:
     static constexpr double kMaxSeconds = 180;
 
     /// The samples of the OGG Vorbis file at PATH converted to FORMAT; false with one line saying
-    /// why ("is no Ogg Vorbis sound", "lasts longer than 180 s"), without the file's name.
+    /// why ("is no Ogg Vorbis sound", "lasts longer than 180 s"), without the file's name. A sound
+    /// longer than MAXSECONDS is refused as soon as the decoding passes it.
     static bool decode(const std::string& path, const SoundFormat& format, std::vector<std::uint8_t>& samples,
-                       std::string& error);
+                       std::string& error, double maxSeconds = kMaxSeconds);
 };
 
 } // namespace sdlfront

@@ -19,6 +19,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "platform/sdl/AudioMixer.h"
+#include "platform/sdl/SoundDecoder.h"
 
 namespace {
 
@@ -137,6 +138,32 @@ TEST(AudioMixer, ASoundThatIsNoVorbisStaysSilentWithOneLine) {
     EXPECT_EQ(log.countStartingWith("Sound " + (folder / "audio" / "noise.ogg").string() + " is no Ogg Vorbis sound"), 1);
     audio.attach(nullptr);
     std::filesystem::remove_all(folder);
+}
+
+// The decoder's bounds, on the game's own ring (3 s, mono, 44.1 kHz).
+TEST(SoundDecoder, DecodesToTheMixersFormatAndRefusesWhatPassesItsBounds) {
+    const std::string ring = std::string(NOVELA_CONTENT) + "/audio/ring.ogg";
+    const sdlfront::SoundFormat stereo{44100, 2, AUDIO_S16SYS};
+    std::vector<std::uint8_t> samples;
+    std::string error;
+    ASSERT_TRUE(sdlfront::SoundDecoder::decode(ring, stereo, samples, error)) << error;
+    EXPECT_EQ(samples.size(), 3u * 44100 * 4) << "three seconds, each frame two channels of 16 bits";
+
+    struct Case {
+        std::string path;
+        double maxSeconds;
+        std::string says;
+    };
+    const Case refused[] = {
+        {ring, 2.5, "lasts longer than 2.5 s"},
+        {NOVELA_CONTENT, 180, "is a directory, not a file"},
+        {std::string(NOVELA_CONTENT) + "/build.json", 180, "is no Ogg Vorbis sound"},
+    };
+    for (const Case& c : refused) {
+        error.clear();
+        EXPECT_FALSE(sdlfront::SoundDecoder::decode(c.path, stereo, samples, error, c.maxSeconds)) << c.path;
+        EXPECT_EQ(error, c.says) << c.path;
+    }
 }
 
 } // namespace
