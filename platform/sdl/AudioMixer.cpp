@@ -56,6 +56,13 @@ void AudioMixer::close() {
     open_ = false;
 }
 
+std::string AudioMixer::description() const {
+    if (!open_) return "closed";
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return std::string(driver ? driver : "?") + ", " + std::to_string(format_.rate) + " Hz, " +
+           std::to_string(format_.channels) + " channels";
+}
+
 Mix_Chunk* AudioMixer::chunkOf(const std::string& file) {
     if (!open_ || refused_.contains(file)) return nullptr;
     for (auto it = sounds_.begin(); it != sounds_.end(); ++it)

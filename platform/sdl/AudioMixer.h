@@ -34,6 +34,8 @@ public:
     /// Stops every sound and closes the device.
     void close();
     bool isOpen() const { return open_; }
+    /// The device as a player would name it: "pulseaudio, 44100 Hz, 2 channels".
+    std::string description() const;
 
     void startLoop(int voice, const std::string& file, float gain) override;
     void setGain(int voice, float gain) override;
