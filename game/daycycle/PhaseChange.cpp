@@ -159,7 +159,7 @@ void PhaseChange::OnCastingFinish() {
     if (onTutorial) play(tutorialProduction);
 }
 
-bool PhaseChange::goodDay() const { return dayScore() >= kClasico.goodDayScore; }
+bool PhaseChange::isGoodDay() const { return dayScore() >= kClasico.goodDayScore; }
 
 double PhaseChange::dayScore() const { return castMinigame ? castMinigame->successPercent : 0; }
 
@@ -227,7 +227,7 @@ void PhaseChange::OnResumeFinish() {
     // The day's standing changes before the day count moves on, so the last day's good action
     // counts toward the ending.
     if (playerVariables) {
-        if (goodDay()) {
+        if (isGoodDay()) {
             playerVariables->AddReputation();
             playerVariables->AddRating();
         } else {

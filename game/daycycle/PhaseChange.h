@@ -111,7 +111,7 @@ public:
     /// Leaves the run for the scene one below in build order (the main menu).
     void RetryButton();
     /// Whether the day's score, as it stands, makes a good day (reputation and rating go up).
-    bool goodDay() const;
+    bool isGoodDay() const;
 
     void start() override;
     void update() override;

@@ -7,7 +7,7 @@ namespace game {
 
 void ResultsCrowd::onEnable() {
     if (!phase || scene().loading()) return;
-    engine().audio().playEffect(phase->goodDay() ? applause : boos);
+    engine().audio().playEffect(phase->isGoodDay() ? applause : boos);
 }
 
 void ResultsCrowd::describe(engine::Describe<ResultsCrowd>& d) {
