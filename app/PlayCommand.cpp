@@ -45,7 +45,7 @@ int play(const AppOptions& options) {
         engine.log().info("Sound: off (--mute)");
     } else if (mixer.open(error)) {
         engine.audio().attach(&mixer);
-        engine::Log::info("Sound: " + mixer.description());
+        engine.log().info("Sound: " + mixer.description());
     } else {
         engine.log().info("Sound: no sound device (" + error + "); the game plays on silent");
     }

@@ -2,14 +2,15 @@
 #   story/ and save/ stand alone; engine/ sees only itself; game/ sees engine/, story/ and save/;
 #   nothing below platform/sdl/ and app/ sees SDL; the simulator sees neither.
 # Inside the engine, from the bottom: core/; then assets/, registry/, time/ and the services
-# interface; then scene/; then input/, ui/, camera/, anim/, physics/ and nav/; Engine.h on top,
+# interface; then scene/; then input/, ui/, audio/, camera/, anim/, physics/ and nav/ (audio/ hears
+# the UI's clicks, so it sits above ui/); Engine.h on top,
 # which none of them includes (components reach the engine through services/). Inside the game,
 # the day cycle drives the minigames: their headers never include the cycle's, and the cycle's
 # headers only point to the minigames.
 # Run as: cmake -DROOT=<source folder> -P scripts/CheckLayers.cmake
 
 set(engineAboveCore "engine/assets/ engine/registry/ engine/time/ engine/services/ engine/scene/")
-set(engineAboveScene "engine/input/ engine/ui/ engine/camera/ engine/anim/ engine/physics/ engine/nav/ engine/Engine.h")
+set(engineAboveScene "engine/input/ engine/ui/ engine/audio/ engine/camera/ engine/anim/ engine/physics/ engine/nav/ engine/Engine.h")
 set(minigames "game/casting/ game/production/ game/scripting/")
 
 # Each rule: a folder (with a file pattern, "*" for its sources), then the include prefixes
@@ -24,12 +25,13 @@ set(rules
   "engine/registry|*|engine/time/ engine/services/ engine/scene/ ${engineAboveScene}"
   "engine/time|*|engine/assets/ engine/registry/ engine/services/ engine/scene/ ${engineAboveScene}"
   "engine/scene|*|${engineAboveScene}"
-  "engine/input|*|engine/ui/ engine/camera/ engine/anim/ engine/physics/ engine/nav/ engine/Engine.h"
-  "engine/ui|*|engine/camera/ engine/anim/ engine/physics/ engine/nav/ engine/Engine.h"
-  "engine/camera|*|engine/anim/ engine/physics/ engine/nav/ engine/Engine.h"
-  "engine/anim|*|engine/camera/ engine/physics/ engine/nav/ engine/Engine.h"
-  "engine/physics|*|engine/anim/ engine/nav/ engine/Engine.h"
-  "engine/nav|*|engine/anim/ engine/physics/ engine/Engine.h"
+  "engine/input|*|engine/ui/ engine/audio/ engine/camera/ engine/anim/ engine/physics/ engine/nav/ engine/Engine.h"
+  "engine/ui|*|engine/audio/ engine/camera/ engine/anim/ engine/physics/ engine/nav/ engine/Engine.h"
+  "engine/audio|*|engine/camera/ engine/anim/ engine/physics/ engine/nav/ engine/Engine.h"
+  "engine/camera|*|engine/audio/ engine/anim/ engine/physics/ engine/nav/ engine/Engine.h"
+  "engine/anim|*|engine/audio/ engine/camera/ engine/physics/ engine/nav/ engine/Engine.h"
+  "engine/physics|*|engine/audio/ engine/anim/ engine/nav/ engine/Engine.h"
+  "engine/nav|*|engine/audio/ engine/anim/ engine/physics/ engine/Engine.h"
   "game|*|platform/ app/ SDL"
   "game/daycycle|*.h|${minigames}"
   "game/casting|*.h|game/daycycle/"

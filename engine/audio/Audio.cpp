@@ -28,7 +28,11 @@ bool plainName(const std::string& name) {
 
 } // namespace
 
-Audio::Audio(std::string contentDir) : audioDir_(std::move(contentDir) + "/audio/") {}
+Audio::Audio(Log& log, std::string contentDir) : log_(log), audioDir_(std::move(contentDir) + "/audio/") {}
+
+void Audio::reportRefusal(const std::string& file, const std::string& why) {
+    if (!why.empty() && log_.firstReport("sound " + file)) log_.error("Sound " + file + " " + why + "; it stays silent");
+}
 
 void Audio::attach(AudioSink* sink) {
     sink_ = sink;
@@ -37,7 +41,8 @@ void Audio::attach(AudioSink* sink) {
     for (int i = 0; i < kVoices; ++i) {
         const Voice& v = voices_[size_t(i)];
         if (v.name.empty()) continue;
-        sink_->startLoop(i, audioDir_ + v.name + ".ogg", float(gainOf(i)));
+        const std::string file = audioDir_ + v.name + ".ogg";
+        reportRefusal(file, sink_->startLoop(i, file, float(gainOf(i))));
         if (v.paused) sink_->setPaused(i, true);
     }
     sendGains();
@@ -45,7 +50,7 @@ void Audio::attach(AudioSink* sink) {
 
 std::string Audio::fileOf(const std::string& name, std::string_view kind) {
     if (!plainName(name)) {
-        Log::error(std::string(kind) + ": \"" + name + "\" is no sound name (lower-case letters, digits and _)");
+        log_.error(std::string(kind) + ": \"" + name + "\" is no sound name (lower-case letters, digits and _)");
         return {};
     }
     const std::string file = audioDir_ + name + ".ogg";
@@ -53,7 +58,7 @@ std::string Audio::fileOf(const std::string& name, std::string_view kind) {
     if (isNew) {
         std::error_code ec;
         it->second = std::filesystem::is_regular_file(file, ec);
-        if (!it->second) Log::error(std::string(kind) + ": there is no sound audio/" + name + ".ogg");
+        if (!it->second) log_.error(std::string(kind) + ": there is no sound audio/" + name + ".ogg");
     }
     return it->second ? file : std::string();
 }
@@ -73,7 +78,7 @@ void Audio::playMusic(const std::string& track, double fadeSeconds) {
         old.rate = rate;
         if (rate == 0) release(musicVoice_);
     }
-    Log::info("music: " + track);
+    log_.info("music: " + track);
     musicVoice_ = next;
     Voice& v = voices_[size_t(next)];
     v.target = 1;
@@ -90,7 +95,7 @@ void Audio::playMusic(const std::string& track, double fadeSeconds) {
 void Audio::stopMusic(double fadeSeconds) {
     if (musicVoice_ < 0) return;
     Voice& v = voices_[size_t(musicVoice_)];
-    Log::info("music stop: " + v.name);
+    log_.info("music stop: " + v.name);
     v.target = 0;
     v.rate = fadeSeconds > 0 ? 1 / fadeSeconds : 0;
     if (v.rate == 0) release(musicVoice_);
@@ -112,9 +117,9 @@ void Audio::setMusicLevel(double level) {
 void Audio::playEffect(const std::string& name) {
     const std::string file = fileOf(name, "effect");
     if (file.empty()) return;
-    Log::info("effect: " + name);
+    log_.info("effect: " + name);
     // A silent effect is not worth a voice.
-    if (sink_ && effectsVolume_ > 0) sink_->playOnce(file, float(effectsVolume_));
+    if (sink_ && effectsVolume_ > 0) reportRefusal(file, sink_->playOnce(file, float(effectsVolume_)));
 }
 
 int Audio::loopVoiceOf(std::string_view name) const {
@@ -131,10 +136,10 @@ void Audio::startLoop(const std::string& name) {
     for (int i = kFirstLoopVoice; i < kVoices && free < 0; ++i)
         if (voices_[size_t(i)].name.empty()) free = i;
     if (free < 0) {
-        Log::error("loop: no voice left for " + name + " (" + std::to_string(kLoopVoices) + " loops play at most)");
+        log_.error("loop: no voice left for " + name + " (" + std::to_string(kLoopVoices) + " loops play at most)");
         return;
     }
-    Log::info("loop: " + name);
+    log_.info("loop: " + name);
     Voice& v = voices_[size_t(free)];
     v.level = v.target = 1;
     v.rate = 0;
@@ -149,7 +154,7 @@ void Audio::startLoop(const std::string& name) {
 void Audio::stopLoop(const std::string& name) {
     const int voice = loopVoiceOf(name);
     if (voice < 0) return;
-    Log::info("loop stop: " + name);
+    log_.info("loop stop: " + name);
     release(voice);
 }
 
@@ -169,7 +174,7 @@ void Audio::update(double realSeconds, double timeScale) {
             Voice& v = voices_[size_t(i)];
             if (v.name.empty() || v.paused == still) continue;
             v.paused = still;
-            Log::info((still ? "loop pause: " : "loop resume: ") + v.name);
+            log_.info((still ? "loop pause: " : "loop resume: ") + v.name);
             if (sink_) sink_->setPaused(i, still);
         }
     }
@@ -191,7 +196,9 @@ void Audio::start(int voice, const std::string& name) {
     v.name = name;
     v.paused = false;
     v.sent = float(gainOf(voice));
-    if (sink_) sink_->startLoop(voice, audioDir_ + name + ".ogg", v.sent);
+    if (!sink_) return;
+    const std::string file = audioDir_ + name + ".ogg";
+    reportRefusal(file, sink_->startLoop(voice, file, v.sent));
 }
 
 void Audio::release(int voice) {

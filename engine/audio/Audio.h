@@ -7,6 +7,7 @@
 namespace engine {
 
 class AudioSink;
+class Log;
 
 /// What the engine plays: one music track at a time, cross-faded into the next, a few looping
 /// effects (a ringing phone) and one-shot effects, at the player's volumes. A sound is named by
@@ -23,7 +24,8 @@ public:
     /// The longest a sound's name may be; names are lower-case letters, digits and '_'.
     static constexpr std::size_t kMaxNameLength = 64;
 
-    explicit Audio(std::string contentDir);
+    /// Sounds from CONTENTDIR/audio/, their lines on LOG.
+    Audio(Log& log, std::string contentDir);
 
     /// Sends every sound from now on to SINK as well (null: back to the log alone). The sink must
     /// outlive the engine or be detached first.
@@ -77,6 +79,10 @@ private:
     double gainOf(int voice) const;
     int loopVoiceOf(std::string_view name) const;
 
+    /// Says once per file why the sink cannot play it.
+    void reportRefusal(const std::string& file, const std::string& why);
+
+    Log& log_;
     std::string audioDir_;
     AudioSink* sink_ = nullptr;
     std::array<Voice, kVoices> voices_;

@@ -12,16 +12,17 @@ public:
     virtual ~AudioSink() = default;
 
     /// Plays FILE (a full path) over and over on VOICE at GAIN (0 to 1), replacing what the
-    /// voice played. A file that cannot be played leaves the voice silent (the sink says why once).
-    virtual void startLoop(int voice, const std::string& file, float gain) = 0;
+    /// voice played. A file that cannot be played leaves the voice silent; the answer then says
+    /// why ("is no Ogg Vorbis sound"), and is empty otherwise.
+    virtual std::string startLoop(int voice, const std::string& file, float gain) = 0;
     /// Sets how loud VOICE plays, 0 to 1.
     virtual void setGain(int voice, float gain) = 0;
     /// Holds VOICE where it is, or lets it go on from there.
     virtual void setPaused(int voice, bool paused) = 0;
     /// Silences VOICE.
     virtual void stop(int voice) = 0;
-    /// Plays FILE once at GAIN on a voice of the sink's choosing.
-    virtual void playOnce(const std::string& file, float gain) = 0;
+    /// Plays FILE once at GAIN on a voice of the sink's choosing; why not, as startLoop says.
+    virtual std::string playOnce(const std::string& file, float gain) = 0;
 };
 
 } // namespace engine

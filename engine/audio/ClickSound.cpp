@@ -1,14 +1,16 @@
 #include "engine/audio/ClickSound.h"
 
-#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/services/Services.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 void ClickSound::onEnable() {
-    engine().ui().setClickObserver([this](Button&) { engine().audio().playEffect(clip); });
+    services().ui().setClickObserver([this](Button&) { services().audio().playEffect(clip); });
 }
 
-void ClickSound::onDisable() { engine().ui().setClickObserver(nullptr); }
+void ClickSound::onDisable() { services().ui().setClickObserver(nullptr); }
 
 NOVELA_REGISTER(ClickSound)
 

@@ -1,14 +1,16 @@
 #include "engine/audio/MusicDuck.h"
 
-#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
 void MusicDuck::onEnable() {
-    if (!scene().loading()) engine().audio().setMusicLevel(level);
+    if (!scene().loading()) services().audio().setMusicLevel(level);
 }
 
-void MusicDuck::onDisable() { engine().audio().setMusicLevel(1); }
+void MusicDuck::onDisable() { services().audio().setMusicLevel(1); }
 
 NOVELA_REGISTER(MusicDuck)
 

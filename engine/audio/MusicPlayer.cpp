@@ -1,16 +1,17 @@
 #include "engine/audio/MusicPlayer.h"
 
-#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
 void MusicPlayer::Play(std::string newTrack) {
-    engine().audio().playMusic(newTrack, fadeSeconds);
+    services().audio().playMusic(newTrack, fadeSeconds);
     mirror();
 }
 
 void MusicPlayer::Stop() {
-    engine().audio().stopMusic(fadeSeconds);
+    services().audio().stopMusic(fadeSeconds);
     mirror();
 }
 
@@ -22,8 +23,8 @@ void MusicPlayer::start() {
 void MusicPlayer::update() { mirror(); }
 
 void MusicPlayer::mirror() {
-    playing = engine().audio().music();
-    gain = engine().audio().musicGain();
+    playing = services().audio().music();
+    gain = services().audio().musicGain();
 }
 
 NOVELA_REGISTER(MusicPlayer)

@@ -1,6 +1,8 @@
 #include "engine/audio/SoundEffect.h"
 
-#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 namespace {
@@ -11,14 +13,14 @@ constexpr double kMusicGivesWay = 0.5;
 } // namespace
 
 void SoundEffect::Play() {
-    Audio& audio = engine().audio();
+    Audio& audio = services().audio();
     if (stopsMusic) audio.stopMusic(kMusicGivesWay);
     if (loop) audio.startLoop(clip);
     else audio.playEffect(clip);
 }
 
 void SoundEffect::Stop() {
-    if (loop) engine().audio().stopLoop(clip);
+    if (loop) services().audio().stopLoop(clip);
 }
 
 void SoundEffect::onEnable() {

@@ -4,6 +4,7 @@ namespace engine {
 
 class ActionDispatcher;
 class Assets;
+class Audio;
 class Clock;
 class Component;
 class DataFolder;
@@ -36,6 +37,8 @@ public:
     virtual Assets& assets() = 0;
     /// The engine's log.
     virtual Log& log() = 0;
+    /// The music and effects; they play on across scene loads.
+    virtual Audio& audio() = 0;
     /// The engine's random sources, all from its one seed.
     virtual Random& random() = 0;
     /// Where the game keeps what it writes.

@@ -26,14 +26,18 @@ public:
         bool paused = false;
         int starts = 0;
     };
-    void startLoop(int voice, const std::string& file, float gain) override {
+    std::string startLoop(int voice, const std::string& file, float gain) override {
         VoiceState& v = voices[voice];
         v = {file, gain, false, v.starts + 1};
+        return {};
     }
     void setGain(int voice, float gain) override { voices[voice].gain = gain; }
     void setPaused(int voice, bool paused) override { voices[voice].paused = paused; }
     void stop(int voice) override { voices[voice].file.clear(); }
-    void playOnce(const std::string& file, float gain) override { once.emplace_back(file, gain); }
+    std::string playOnce(const std::string& file, float gain) override {
+        once.emplace_back(file, gain);
+        return {};
+    }
 
     /// The voice playing FILE's stem, or null.
     const VoiceState* playing(const std::string& stem) const {
@@ -47,20 +51,25 @@ public:
     std::vector<std::pair<std::string, float>> once;
 };
 
+// A content folder with a few sounds (existence is all the engine asks of them).
+struct SoundFolder : enginetest::ContentFolder {
+    SoundFolder() {
+        for (const char* name : {"office", "romance", "drama", "ring", "click"}) write(std::string("audio/") + name + ".ogg", "");
+    }
+};
+
 class AudioTest : public ::testing::Test {
 protected:
-    AudioTest() {
-        for (const char* name : {"office", "romance", "drama", "ring", "click"}) folder.write(std::string("audio/") + name + ".ogg", "");
-        audio.attach(&sink);
-    }
+    AudioTest() { audio.attach(&sink); }
     void run(double seconds, double timeScale = 1) {
         for (int i = 0; i < int(std::lround(seconds / kFrame)); ++i) audio.update(kFrame, timeScale);
     }
 
-    enginetest::ContentFolder folder;
-    LogCapture log;
+    SoundFolder folder;
+    Log lines;
+    LogCapture log{lines};
     RecordingSink sink;
-    Audio audio{folder.path()};
+    Audio audio{lines, folder.path()};
 };
 
 TEST_F(AudioTest, ATrackFadesInAndCrossFadesIntoTheNext) {
@@ -211,7 +220,7 @@ const char* kScene = R"({"objects": [
   {"name": "Music", "components": [{"type": "MusicPlayer", "track": "office", "fadeSeconds": 0}, {"type": "ClickSound"}]}
 ]})";
 
-class AudioComponents : public AudioTest {
+class AudioComponents : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.audio().attach(&sink);
@@ -225,7 +234,10 @@ protected:
             engine.frame(kFrame);
         }
     }
+    SoundFolder folder;
+    RecordingSink sink;
     Engine engine{folder.path()};
+    LogCapture log{engine.log()};
 };
 
 TEST_F(AudioComponents, AScreensSoundWaitsForPlayToShowIt) {

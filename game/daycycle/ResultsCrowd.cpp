@@ -1,13 +1,15 @@
 #include "game/daycycle/ResultsCrowd.h"
 
-#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Services.h"
 #include "game/daycycle/PhaseChange.h"
 
 namespace game {
 
 void ResultsCrowd::onEnable() {
     if (!phase || scene().loading()) return;
-    engine().audio().playEffect(phase->isGoodDay() ? applause : boos);
+    services().audio().playEffect(phase->isGoodDay() ? applause : boos);
 }
 
 void ResultsCrowd::describe(engine::Describe<ResultsCrowd>& d) {

@@ -1,6 +1,7 @@
 #include "game/dialogue/PageTurnSound.h"
 
-#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/services/Services.h"
 #include "engine/core/Log.h"
 #include "game/dialogue/dialogue_manager.h"
 
@@ -9,11 +10,11 @@ namespace game {
 void PageTurnSound::awake() {
     auto* runner = object().getComponent<dialogue_manager>();
     if (!runner) {
-        engine::Log::info("PageTurnSound on " + object().name() + " has no dialogue_manager beside it; it stays silent");
+        log().info("PageTurnSound on " + object().name() + " has no dialogue_manager beside it; it stays silent");
         return;
     }
     // Both live on this object, so the runner never outlives the listener.
-    runner->onLineMovedOn([this] { engine().audio().playEffect(clip); });
+    runner->onLineMovedOn([this] { services().audio().playEffect(clip); });
 }
 
 NOVELA_REGISTER(PageTurnSound)

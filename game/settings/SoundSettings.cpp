@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/services/Services.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "game/settings/Settings.h"
@@ -11,7 +12,6 @@
 namespace game {
 namespace {
 
-std::string settingsPath() { return engine::DataFolder::path() + "/" + std::string(kSettingsFileName); }
 
 void show(engine::Text* label, const std::string& text) {
     if (label) label->text = text;
@@ -19,9 +19,13 @@ void show(engine::Text* label, const std::string& text) {
 
 } // namespace
 
+std::string SoundSettings::settingsPath() const {
+    return services().dataFolder().path() + "/" + std::string(kSettingsFileName);
+}
+
 void SoundSettings::start() {
     const SettingsRead read = readSettings(settingsPath());
-    if (!read.problem.empty()) engine::Log::info(read.problem);
+    if (!read.problem.empty()) log().info(read.problem);
     musicVolume = read.settings.musicVolume;
     effectsVolume = read.settings.effectsVolume;
     muted = read.settings.muted;
@@ -45,13 +49,13 @@ void SoundSettings::change(int musicStep, int effectsStep, bool toggleMute) {
     settings.musicVolume = musicVolume;
     settings.effectsVolume = effectsVolume;
     settings.muted = muted;
-    engine::DataFolder::ensureExists();
+    services().dataFolder().ensureExists();
     if (const std::string why = writeSettings(settingsPath(), settings); !why.empty())
-        engine::Log::error("Settings not saved: " + why);
+        log().error("Settings not saved: " + why);
 }
 
 void SoundSettings::apply() {
-    engine().audio().setVolumes(musicVolume, effectsVolume, muted);
+    services().audio().setVolumes(musicVolume, effectsVolume, muted);
     show(musicLabel, std::to_string(musicVolume));
     show(effectsLabel, std::to_string(effectsVolume));
     show(muteLabel, muted ? "Activar sonido" : "Silenciar");

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 
@@ -50,6 +52,7 @@ public:
 private:
     /// Applies the three values and shows them.
     void apply();
+    std::string settingsPath() const;
     /// Applies a change and writes it to the settings file.
     void change(int musicStep, int effectsStep, bool toggleMute);
 };

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
 
 namespace sdlfront {
 namespace {
@@ -63,25 +62,27 @@ std::string AudioMixer::description() const {
            std::to_string(format_.channels) + " channels";
 }
 
-Mix_Chunk* AudioMixer::chunkOf(const std::string& file) {
-    if (!open_ || refused_.contains(file)) return nullptr;
+Mix_Chunk* AudioMixer::chunkOf(const std::string& file, std::string& why) {
+    if (!open_) return nullptr;
+    if (auto it = refused_.find(file); it != refused_.end()) {
+        why = it->second;
+        return nullptr;
+    }
     for (auto it = sounds_.begin(); it != sounds_.end(); ++it)
         if (it->file == file) {
             sounds_.splice(sounds_.begin(), sounds_, it);
             return it->chunk;
         }
     Sound sound{file, {}, nullptr};
-    std::string why;
     if (!SoundDecoder::decode(file, format_, sound.samples, why)) {
-        engine::Log::error("Sound " + file + " " + why + "; it stays silent");
-        refused_.insert(file);
+        refused_.emplace(file, why);
         return nullptr;
     }
     makeRoom(sound.samples.size());
     sound.chunk = Mix_QuickLoad_RAW(sound.samples.data(), Uint32(sound.samples.size()));
     if (!sound.chunk) {
-        engine::Log::error("Sound " + file + " cannot be mixed (" + std::string(Mix_GetError()) + "); it stays silent");
-        refused_.insert(file);
+        why = "cannot be mixed (" + std::string(Mix_GetError()) + ")";
+        refused_.emplace(file, why);
         return nullptr;
     }
     cachedBytes_ += sound.samples.size();
@@ -109,11 +110,16 @@ void AudioMixer::free(Sound& sound) {
     sound.chunk = nullptr;
 }
 
-void AudioMixer::startLoop(int voice, const std::string& file, float gain) {
-    Mix_Chunk* chunk = chunkOf(file);
-    if (!chunk) return stop(voice);
+std::string AudioMixer::startLoop(int voice, const std::string& file, float gain) {
+    std::string why;
+    Mix_Chunk* chunk = chunkOf(file, why);
+    if (!chunk) {
+        stop(voice);
+        return why;
+    }
     Mix_Volume(voice, volumeOf(gain));
     Mix_PlayChannel(voice, chunk, -1);
+    return {};
 }
 
 void AudioMixer::setGain(int voice, float gain) {
@@ -130,15 +136,17 @@ void AudioMixer::stop(int voice) {
     if (open_) Mix_HaltChannel(voice);
 }
 
-void AudioMixer::playOnce(const std::string& file, float gain) {
-    Mix_Chunk* chunk = chunkOf(file);
-    if (!chunk) return;
+std::string AudioMixer::playOnce(const std::string& file, float gain) {
+    std::string why;
+    Mix_Chunk* chunk = chunkOf(file, why);
+    if (!chunk) return why;
     // When every channel is busy, the effect that has played longest gives way.
     int channel = Mix_GroupAvailable(kOnceGroup);
     if (channel < 0) channel = Mix_GroupOldest(kOnceGroup);
-    if (channel < 0) return;
+    if (channel < 0) return {};
     Mix_Volume(channel, volumeOf(gain));
     Mix_PlayChannel(channel, chunk, 0);
+    return {};
 }
 
 } // namespace sdlfront

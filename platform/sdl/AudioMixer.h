@@ -4,7 +4,7 @@
 #include <list>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -37,11 +37,11 @@ public:
     /// The device as a player would name it: "pulseaudio, 44100 Hz, 2 channels".
     std::string description() const;
 
-    void startLoop(int voice, const std::string& file, float gain) override;
+    std::string startLoop(int voice, const std::string& file, float gain) override;
     void setGain(int voice, float gain) override;
     void setPaused(int voice, bool paused) override;
     void stop(int voice) override;
-    void playOnce(const std::string& file, float gain) override;
+    std::string playOnce(const std::string& file, float gain) override;
 
 private:
     struct Sound {
@@ -50,8 +50,8 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    /// The sound of FILE, decoded now if it is not kept; null (said once) when it cannot play.
-    Mix_Chunk* chunkOf(const std::string& file);
+    /// The sound of FILE, decoded now if it is not kept; null, with WHY, when it cannot play.
+    Mix_Chunk* chunkOf(const std::string& file, std::string& why);
     /// Drops the sounds used least lately until BYTES more fit, never one that plays.
     void makeRoom(std::size_t bytes);
     void free(Sound& sound);
@@ -60,7 +60,7 @@ private:
     SoundFormat format_;
     std::list<Sound> sounds_; // the one used last first
     std::size_t cachedBytes_ = 0;
-    std::unordered_set<std::string> refused_;
+    std::unordered_map<std::string, std::string> refused_; // file -> why
 };
 
 } // namespace sdlfront

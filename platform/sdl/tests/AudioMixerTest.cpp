@@ -42,7 +42,8 @@ protected:
         sdlfront::AudioMixer mixer;
         std::string error;
         EXPECT_TRUE(mixer.open(error)) << error;
-        engine::Audio audio(NOVELA_CONTENT);
+        engine::Log log;
+        engine::Audio audio(log, NOVELA_CONTENT);
         audio.attach(&mixer);
         play(audio);
         SDL_Delay(500);
@@ -130,8 +131,9 @@ TEST(AudioMixer, ASoundThatIsNoVorbisStaysSilentWithOneLine) {
     sdlfront::AudioMixer mixer;
     std::string error;
     ASSERT_TRUE(mixer.open(error)) << error;
-    engine::LogCapture log;
-    engine::Audio audio(folder.string());
+    engine::Log lines;
+    engine::LogCapture log(lines);
+    engine::Audio audio(lines, folder.string());
     audio.attach(&mixer);
     audio.playEffect("noise");
     audio.startLoop("noise");
