@@ -33,7 +33,6 @@ void OutputStream::clear() {
     lowestChange_ = 0;
     entries_.clear();
     buffer_.clear();
-    openStrings_ = 0;
     ++version_;
 }
 
@@ -95,23 +94,41 @@ void OutputStream::pushText(TextPiece piece, std::uint8_t flags, std::vector<Fra
     }
 }
 
+void OutputStream::append(Kind kind, std::uint8_t flags, TextPiece piece) {
+    entries_.push_back({kind, flags, piece, {}});
+    link(entries_.size() - 1);
+    ++version_;
+}
+
+void OutputStream::link(std::size_t index) {
+    Entry& e = entries_[index];
+    e.links = index > 0 ? entries_[index - 1].links : Links{};
+    const auto at = static_cast<std::int32_t>(index);
+    switch (e.kind) {
+    case Kind::Glue: e.links.glue = at; break;
+    case Kind::BeginString: e.links.string = e.links.marker = at; break;
+    case Kind::BeginTag:
+    case Kind::EndTag: e.links.marker = at; break;
+    case Kind::Text:
+        e.links.text = at;
+        if (isNewline(e.flags)) e.links.newline = at;
+        else if (isNonWhitespace(e.flags)) e.links.words = at;
+        break;
+    case Kind::Tag: break;
+    }
+}
+
 void OutputStream::pushPart(TextPiece piece, std::uint8_t flags, std::vector<Frame>& frames) {
     // Text written by a function up to its first words, and text after glue, is trimmed of
-    // line breaks, so "{f()}" and "a <> b" join lines the way writers expect.
+    // line breaks, so "{f()}" and "a <> b" join lines the way writers expect. Glue counts when
+    // it is later than the last string start; a string start keeps a function from trimming
+    // what lies before the string.
     long functionTrim = -1;
     if (frames.back().type == FrameType::Function) functionTrim = frames.back().functionStartInOutput;
+    const Links l = last();
     long glueTrim = -1;
-    for (std::size_t i = entries_.size(); i-- > 0;) {
-        const Kind k = entries_[i].kind;
-        if (k == Kind::Glue) {
-            glueTrim = static_cast<long>(i);
-            break;
-        }
-        if (k == Kind::BeginString) {
-            if (static_cast<long>(i) >= functionTrim) functionTrim = -1;
-            break;
-        }
-    }
+    if (l.glue > l.string) glueTrim = l.glue;
+    else if (l.string >= 0 && l.string >= functionTrim) functionTrim = -1;
     long trim = -1;
     if (glueTrim != -1 && functionTrim != -1) trim = std::min(functionTrim, glueTrim);
     else if (glueTrim != -1) trim = glueTrim;
@@ -127,84 +144,70 @@ void OutputStream::pushPart(TextPiece piece, std::uint8_t flags, std::vector<Fra
             }
         }
     } else if (isNewline(flags)) {
-        if (endsInNewline()) return;
-        bool anyText = std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.kind == Kind::Text; });
-        if (!anyText) return;
+        if (endsInNewline() || l.text < 0) return;
     }
-    entries_.push_back({Kind::Text, flags, piece});
-    ++version_;
+    append(Kind::Text, flags, piece);
 }
 
 void OutputStream::pushGlue() {
     trimNewlines();
-    entries_.push_back({Kind::Glue, 0, {}});
-    ++version_;
+    append(Kind::Glue, 0, {});
 }
 
-void OutputStream::pushMarker(Kind kind) {
-    if (kind == Kind::BeginString) ++openStrings_;
-    entries_.push_back({kind, 0, {}});
-    ++version_;
-}
+void OutputStream::pushMarker(Kind kind) { append(kind, 0, {}); }
 
-void OutputStream::pushTag(TextPiece piece) {
-    entries_.push_back({Kind::Tag, 0, piece});
-    ++version_;
-}
+void OutputStream::pushTag(TextPiece piece) { append(Kind::Tag, 0, piece); }
 
-bool OutputStream::scanEndsInNewline() const {
-    for (std::size_t i = entries_.size(); i-- > 0;) {
-        const Entry& e = entries_[i];
-        if (isMarker(e.kind)) break;
-        if (e.kind == Kind::Text) {
-            if (isNewline(e.flags)) return true;
-            if (isNonWhitespace(e.flags)) break;
+void OutputStream::removeFrom(std::size_t index, Kind kind) {
+    std::size_t kept = index;
+    for (std::size_t i = index; i < entries_.size(); ++i) {
+        if (entries_[i].kind == kind) {
+            lowestChange_ = std::min(lowestChange_, kept);
+            continue;
         }
+        if (kept != i) entries_[kept] = entries_[i];
+        link(kept++);
     }
-    return false;
+    if (kept == entries_.size()) return;
+    entries_.resize(kept);
+    ++version_;
 }
 
-void OutputStream::erase(std::size_t index) {
-    if (entries_[index].kind == Kind::BeginString) --openStrings_;
-    lowestChange_ = std::min(lowestChange_, index);
-    entries_.erase(entries_.begin() + static_cast<long>(index));
+void OutputStream::truncate(std::size_t size) {
+    lowestChange_ = std::min(lowestChange_, size);
+    entries_.resize(size);
     ++version_;
 }
 
 void OutputStream::trimNewlines() {
-    long removeFrom = -1;
-    for (std::size_t i = entries_.size(); i-- > 0;) {
-        const Entry& e = entries_[i];
-        if (isMarker(e.kind) || (e.kind == Kind::Text && isNonWhitespace(e.flags))) break;
-        if (e.kind == Kind::Text && isNewline(e.flags)) removeFrom = static_cast<long>(i);
-    }
-    if (removeFrom < 0) return;
-    for (std::size_t i = static_cast<std::size_t>(removeFrom); i < entries_.size();) {
-        if (entries_[i].kind == Kind::Text) erase(i);
-        else ++i;
-    }
+    // Every text from the first line break after the last words or marker goes.
+    const Links l = last();
+    const std::int32_t solid = std::max(l.marker, l.words);
+    std::int32_t first = l.newline;
+    if (first <= solid) return;
+    while (first > 0 && entries_[static_cast<std::size_t>(first) - 1].links.newline > solid)
+        first = entries_[static_cast<std::size_t>(first) - 1].links.newline;
+    removeFrom(static_cast<std::size_t>(first), Kind::Text);
 }
 
 void OutputStream::removeGlue() {
-    for (std::size_t i = entries_.size(); i-- > 0;) {
-        if (entries_[i].kind == Kind::Glue) erase(i);
-        else if (isMarker(entries_[i].kind)) break;
-    }
+    // The glue after the last marker goes.
+    const Links l = last();
+    std::int32_t lowest = -1;
+    for (std::int32_t g = l.glue; g > l.marker; g = g > 0 ? entries_[static_cast<std::size_t>(g) - 1].links.glue : -1)
+        lowest = g;
+    if (lowest >= 0) removeFrom(static_cast<std::size_t>(lowest), Kind::Glue);
 }
 
 void OutputStream::trimFunctionEnd(std::int32_t start) {
+    // The text after the function's last words goes, whitespace and line breaks alike.
     const std::size_t from = start < 0 ? 0 : static_cast<std::size_t>(start);
-    for (std::size_t i = entries_.size(); i-- > from;) {
-        const Entry& e = entries_[i];
-        if (e.kind != Kind::Text) continue;
-        if (isNonWhitespace(e.flags)) break;
-        erase(i);
-    }
+    const auto afterWords = static_cast<std::size_t>(last().words + 1);
+    removeFrom(std::max(from, afterWords), Kind::Text);
 }
 
 void OutputStream::endString(std::string& out) {
-    std::size_t begin = entries_.size();
-    while (begin > 0 && entries_[begin - 1].kind != Kind::BeginString) --begin;
+    const auto begin = static_cast<std::size_t>(last().string + 1);
     const std::size_t consumedFrom = begin > 0 ? begin - 1 : 0;
     out.clear();
     // Tags met inside the string stay in the stream; they go back last-first, as the reference does.
@@ -215,27 +218,19 @@ void OutputStream::endString(std::string& out) {
         if (out.size() > Value::maxStringBytes)
             throw StoryError("a string grew past " + std::to_string(Value::maxStringBytes >> 20) + " MB");
     }
-    if (consumedFrom < entries_.size() && entries_[consumedFrom].kind == Kind::BeginString) --openStrings_;
-    lowestChange_ = std::min(lowestChange_, consumedFrom);
-    entries_.resize(consumedFrom);
-    for (auto it = rescued.rbegin(); it != rescued.rend(); ++it) entries_.push_back(*it);
-    ++version_;
+    truncate(consumedFrom);
+    for (auto it = rescued.rbegin(); it != rescued.rend(); ++it) append(Kind::Tag, 0, it->piece);
 }
 
 void OutputStream::endTagInString(std::string& out) {
-    std::size_t begin = entries_.size();
-    while (begin > 0) {
-        const Kind k = entries_[begin - 1].kind;
-        if (k == Kind::BeginTag) break;
-        if (isMarker(k)) throw StoryError("unexpected control command while reading a tag of a choice");
-        --begin;
-    }
+    const std::int32_t marker = last().marker;
+    if (marker >= 0 && entries_[static_cast<std::size_t>(marker)].kind != Kind::BeginTag)
+        throw StoryError("unexpected control command while reading a tag of a choice");
+    const auto begin = static_cast<std::size_t>(marker + 1);
     scratch_.clear();
     for (std::size_t i = begin; i < entries_.size(); ++i)
         if (entries_[i].kind == Kind::Text) scratch_.append(view(entries_[i].piece));
-    lowestChange_ = std::min(lowestChange_, begin > 0 ? begin - 1 : 0);
-    entries_.resize(begin > 0 ? begin - 1 : 0);
-    ++version_;
+    truncate(begin > 0 ? begin - 1 : 0);
     out.clear();
     cleanWhitespace(scratch_, out);
 }

@@ -2,6 +2,7 @@
 
 #include "story/Frame.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ struct TextPiece {
 /// What the current line is made of so far. Text passes through the same glue, newline and
 /// function-whitespace rules as in the reference player; the line's text and tags are read
 /// out at the end. It holds one line at a time, so it never grows with the story.
+///
+/// Those rules look back along the line (for the last glue, the last string start, a line break
+/// since the last words). Every entry keeps where the last of each of those lies up to itself,
+/// so each piece costs the same however long the line is.
 class OutputStream {
 public:
     enum class Kind : std::uint8_t { Text, Glue, BeginString, BeginTag, EndTag, Tag };
@@ -38,15 +43,11 @@ public:
     void pushTag(TextPiece piece);
     /// True when the stream ends in a line break (ignoring trailing spaces).
     bool endsInNewline() const {
-        // Asked after every step, while most steps leave the stream alone.
-        if (newlineVersion_ != version_) {
-            endsInNewline_ = scanEndsInNewline();
-            newlineVersion_ = version_;
-        }
-        return endsInNewline_;
+        const Links& l = last();
+        return l.newline > std::max(l.marker, l.words);
     }
     /// True while a string is being built ("str" ... "/str").
-    bool inStringEvaluation() const { return openStrings_ > 0; }
+    bool inStringEvaluation() const { return last().string >= 0; }
     /// Number of entries, which functions remember to trim their own whitespace.
     std::int32_t size() const { return static_cast<std::int32_t>(entries_.size()); }
     /// Bytes of text the stream made itself (printed values) for this line.
@@ -79,33 +80,47 @@ public:
     static void cleanWhitespace(std::string_view in, std::string& out);
 
 private:
+    /// Index of the last entry of each sort at or before an entry, or -1.
+    struct Links {
+        std::int32_t glue = -1;
+        std::int32_t string = -1; ///< BeginString
+        std::int32_t marker = -1; ///< BeginString, BeginTag or EndTag
+        std::int32_t words = -1;  ///< text other than whitespace
+        std::int32_t newline = -1;
+        std::int32_t text = -1;   ///< any text
+    };
     struct Entry {
         Kind kind;
         std::uint8_t flags;
         TextPiece piece;
+        Links links;
     };
 
     std::string_view view(const TextPiece& p) const {
         return p.data ? std::string_view(p.data, p.length) : std::string_view(buffer_.data() + p.offset, p.length);
     }
+    const Links& last() const {
+        static const Links none;
+        return entries_.empty() ? none : entries_.back().links;
+    }
+    void append(Kind kind, std::uint8_t flags, TextPiece piece);
+    void link(std::size_t index);
     void pushPart(TextPiece piece, std::uint8_t flags, std::vector<Frame>& frames);
     std::size_t countTags(std::size_t from) const;
-    bool scanEndsInNewline() const;
     void trimNewlines();
     void removeGlue();
-    void erase(std::size_t index);
+    /// Removes the entries of this kind from index on, in one pass.
+    void removeFrom(std::size_t index, Kind kind);
+    void truncate(std::size_t size);
     static bool isMarker(Kind k) { return k == Kind::BeginString || k == Kind::BeginTag || k == Kind::EndTag; }
 
     std::vector<Entry> entries_;
     std::string buffer_;
     mutable std::string scratch_;
-    std::int32_t openStrings_ = 0;
     std::size_t markSize_ = 0;
     std::size_t lowestChange_ = 0; ///< lowest entry index removed since mark()
     bool markInTag_ = true;        ///< the mark fell inside a tag, so the tail cannot be read alone
     std::uint64_t version_ = 0;
-    mutable std::uint64_t newlineVersion_ = ~std::uint64_t{0};
-    mutable bool endsInNewline_ = false;
 };
 
 } // namespace story
