@@ -25,12 +25,9 @@ constexpr CommandName kCommands[] = {
     {"srnd", OpCode::SeedRandom},     {"visit", OpCode::VisitIndex},       {"seq", OpCode::SequenceShuffleIndex},
     {"thread", OpCode::StartThread},  {"done", OpCode::Done},              {"end", OpCode::End},
     {"#", OpCode::BeginTag},          {"/#", OpCode::EndTag},              {"<>", OpCode::Glue},
-    {"void", OpCode::Void},
+    {"void", OpCode::Void},           {"listInt", OpCode::ListFromInt},    {"range", OpCode::ListRange},
+    {"lrnd", OpCode::ListRandom},
 };
-
-constexpr std::string_view kListCommands[] = {"listInt", "range", "lrnd", "L^", "LIST_MIN", "LIST_MAX",
-                                              "LIST_ALL", "LIST_COUNT", "LIST_VALUE", "LIST_INVERT",
-                                              "LIST_RANGE", "LIST_RANDOM"};
 
 constexpr std::pair<std::string_view, Key> kKeys[] = {
     {"->", Key::Divert}, {"f()", Key::FunctionCall}, {"->t->", Key::TunnelCall}, {"^->", Key::DivertTarget},
@@ -38,14 +35,13 @@ constexpr std::pair<std::string_view, Key> kKeys[] = {
     {"VAR=", Key::GlobalAssignment}, {"temp=", Key::TempAssignment}, {"#", Key::LegacyTag},
     {"c", Key::Conditional}, {"var", Key::VariableDivert}, {"re", Key::Reassignment}, {"flg", Key::ChoiceFlags},
     {"ci", Key::ContextIndex}, {"#f", Key::CountFlags}, {"#n", Key::Name}, {"x()", Key::External},
-    {"list", Key::ListValue}};
+    {"exArgs", Key::ExternalArgs}, {"list", Key::ListValue}, {"origins", Key::ListOrigins}};
 
-// Every plain string of a container that is not text: commands, operators and the refused
-// LIST operations. Looked up once per string of the story, so by packed name where it fits.
+// Every plain string of a container that is not text: commands and operators. Looked up once
+// per string of the story, so by packed name where it fits.
 struct StringCommands {
     ShortNameTable<Op> shortOps;
     std::unordered_map<std::string_view, Op> longOps;
-    std::unordered_map<std::string_view, bool> lists;
 
     void add(std::string_view name, Op op) {
         if (ShortNameTable<Op>::pack(name) != 0) shortOps.add(name, op);
@@ -55,7 +51,6 @@ struct StringCommands {
     StringCommands() {
         for (const auto& c : kCommands) add(c.text, Op{c.code, 0, 0, 0});
         for (const auto& n : kNativeOps) add(n.name, Op{OpCode::Native, 0, static_cast<std::int32_t>(n.op), 0});
-        for (auto l : kListCommands) lists.emplace(l, true);
     }
 };
 
@@ -81,7 +76,5 @@ std::optional<Op> CommandNames::commandOf(std::string_view s) {
     if (auto it = table.longOps.find(s); it != table.longOps.end()) return it->second;
     return std::nullopt;
 }
-
-bool CommandNames::isListOperation(std::string_view s) { return stringCommands().lists.count(s) != 0; }
 
 } // namespace story

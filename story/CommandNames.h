@@ -16,25 +16,23 @@ public:
     enum class Key : std::uint8_t {
         // Keys that make the object one command; their value is a string.
         Divert, FunctionCall, TunnelCall, DivertTarget, VariablePointer, Choice,
-        VariableReference, ReadCount, GlobalAssignment, TempAssignment, LegacyTag,
+        VariableReference, ReadCount, GlobalAssignment, TempAssignment, LegacyTag, External,
+        // A list value; its value is an object of items.
+        ListValue,
         // Modifiers of a command.
-        Conditional, VariableDivert, Reassignment, ChoiceFlags, ContextIndex,
+        Conditional, VariableDivert, Reassignment, ChoiceFlags, ContextIndex, ExternalArgs, ListOrigins,
         // What the closing object of a container holds.
         CountFlags, Name,
-        // Refused constructs.
-        External, ListValue,
         // Anything else names a child container.
         Other,
     };
 
     /// True for the keys that make an object one command.
-    static constexpr bool isCommand(Key k) { return k <= Key::LegacyTag; }
+    static constexpr bool isCommand(Key k) { return k <= Key::External; }
     /// What this object key says; Other for the name of a child container.
     static Key keyOf(std::string_view key);
     /// The op a plain string of a container stands for, when it is a command or an operator.
     static std::optional<Op> commandOf(std::string_view s);
-    /// True for the names of the LIST operations, which this runtime refuses.
-    static bool isListOperation(std::string_view s);
 };
 
 } // namespace story

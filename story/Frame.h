@@ -8,8 +8,9 @@
 
 namespace story {
 
-/// Why a frame was pushed, which decides what may pop it.
-enum class FrameType : std::uint8_t { Tunnel, Function };
+/// Why a frame was pushed, which decides what may pop it. Evaluation is a function the host
+/// runs (Machine::evaluateFunction): its return ends the evaluation.
+enum class FrameType : std::uint8_t { Tunnel, Function, Evaluation };
 
 /// A temporary variable of one frame.
 struct TempVariable {

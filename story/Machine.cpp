@@ -7,6 +7,7 @@
 #include "story/StoryError.h"
 
 #include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <cmath>
 
@@ -44,7 +45,8 @@ Machine::Machine(const Program& program)
       state_(Pointer{Program::root, 0}),
       variables_(program, memory_),
       visitCounts_(program, memory_),
-      lookAhead_(Pointer{Program::root, 0}) {
+      lookAhead_(Pointer{Program::root, 0}),
+      externals_(static_cast<std::size_t>(program.externalCount())) {
     // Without a seed from the game, start somewhere different each run, as the reference does.
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                   std::chrono::system_clock::now().time_since_epoch())
@@ -60,13 +62,18 @@ Machine::Machine(const Program& program)
 }
 
 const std::string& Machine::continueLine() {
+    refuseWhilePlaying("continue");
     if (!canContinue()) throw StoryError("cannot continue: the story has ended or waits for a choice");
+    playing_ = true;
     try {
+        checkExternals();
         continueInternal();
-    } catch (const StoryError&) {
+    } catch (...) {
         broken_ = true;
+        playing_ = false;
         throw;
     }
+    playing_ = false;
     state_.output.text(lineText_);
     state_.output.tags(lineTags_);
     return lineText_;
@@ -107,6 +114,100 @@ std::int64_t Machine::seed() const {
     // SEED_RANDOM takes any whole number the story computes; report one that fits.
     const double limit = 9.2e18;
     return static_cast<std::int64_t>(std::clamp(state_.registers.storySeed, -limit, limit));
+}
+
+void Machine::bindExternal(std::string_view name, ExternalFunction fn) {
+    for (std::int32_t id = 0; id < program_.externalCount(); ++id)
+        if (program_.text(program_.external(id).name) == name) externals_[static_cast<std::size_t>(id)] = std::move(fn);
+}
+
+void Machine::checkExternals() {
+    // Every EXTERNAL function must be playable before the first line, so that a story never
+    // stops halfway for a function nobody bound.
+    if (externalsChecked_) return;
+    std::string missing;
+    for (std::int32_t id = 0; id < program_.externalCount(); ++id) {
+        const ExternalInfo& e = program_.external(id);
+        if (externals_[static_cast<std::size_t>(id)] || (allowFallbacks_ && e.fallback >= 0)) continue;
+        missing += (missing.empty() ? "" : ", ") + quoted(program_.text(e.name));
+    }
+    if (!missing.empty())
+        fail("EXTERNAL function " + missing + (allowFallbacks_ ? " is not bound and has no ink function to fall back on"
+                                                               : " is not bound (and ink fallbacks are off)"));
+    externalsChecked_ = true;
+}
+
+void Machine::refuseWhilePlaying(const char* what) const {
+    if (playing_) fail(std::string("cannot ") + what + " while the story plays a line (from a bound function?)");
+}
+
+bool Machine::holdsOwnItems(const InkList& list) const {
+    for (std::int32_t item : list.items)
+        if (item < 0 || item >= program_.listItemCount()) return false;
+    for (std::int32_t origin : list.origins)
+        if (origin < 0 || origin >= program_.listOriginCount()) return false;
+    return true;
+}
+
+void Machine::choosePath(std::string_view path) {
+    refuseWhilePlaying("choose a path");
+    const std::int32_t target = program_.containerAt(path);
+    if (target < 0 || target == Program::root) fail("the path " + quoted(path) + " leads nowhere");
+    forceEnd();
+    choosePath({target, 0}, true);
+}
+
+FunctionResult Machine::evaluateFunction(std::string_view name, const std::vector<Value>& args) {
+    refuseWhilePlaying("evaluate a function");
+    const std::int32_t function = program_.containerAt(name);
+    if (name.find('.') != std::string_view::npos || function < 0 || function == Program::root ||
+        program_.container(function).parent != Program::root)
+        fail("the story has no function " + quoted(name));
+    for (const Value& arg : args) checkHostValue(arg, "an argument of " + quoted(name));
+
+    // The function runs on top of wherever the story is, in a frame of its own; the story's
+    // last line and its tags stay what they were.
+    const std::string lineText = lineText_;
+    const std::vector<std::string> lineTags = lineTags_;
+    const std::size_t height = state_.evaluation.size();
+    state_.callStack.push(FrameType::Evaluation, state_.output.size());
+    currentPointer() = {function, 0};
+    for (const Value& arg : args) push(arg);
+
+    FunctionResult result;
+    while (canContinue()) result.output += continueLine();
+    if (broken_ || state_.callStack.current().type != FrameType::Evaluation) {
+        broken_ = true;
+        fail("the function " + quoted(name) + " ended the story instead of returning");
+    }
+    result.value.kind = ValueKind::Void;
+    if (state_.evaluation.size() > height) result.value = std::move(state_.evaluation.back());
+    state_.evaluation.resize(std::min(height, state_.evaluation.size()));
+    state_.callStack.pop();
+    lineText_ = lineText;
+    lineTags_ = lineTags;
+    choicesDirty_ = true;
+    return result;
+}
+
+std::int32_t Machine::globalSlot(std::string_view name) const {
+    const std::int32_t id = program_.globalNamed(name);
+    if (id < 0) fail("the story has no global variable " + quoted(name));
+    return program_.globalSlot(id);
+}
+
+void Machine::setGlobal(std::int32_t slot, Value value) {
+    refuseWhilePlaying("set a variable");
+    checkHostValue(value, "a variable's new value");
+    StoryVariables::keepListOrigins(program_, memory_.global(slot), value);
+    memory_.setGlobal(slot, std::move(value));
+}
+
+void Machine::checkHostValue(const Value& v, const std::string& what) const {
+    // Divert targets and references name places of this very program, which the host cannot make.
+    const bool ok = ((v.kind == ValueKind::Bool || v.kind == ValueKind::Int || v.kind == ValueKind::Float) && !std::isnan(v.number)) ||
+                    v.kind == ValueKind::String || (v.kind == ValueKind::List && v.list && holdsOwnItems(*v.list));
+    if (!ok) fail(what + " cannot be a " + std::string(valueKindName(v.kind)) + " value from the host");
 }
 
 void Machine::continueInternal() {
@@ -242,6 +343,7 @@ void Machine::pushContent(const Op& op) {
             v.context = op.b == -1 ? variables_.contextOf(op.a, state_.callStack) : op.b;
             break;
         case OpCode::Void: v.kind = ValueKind::Void; break;
+        case OpCode::ListValue: v = Value::makeList(program_.listLiteral(op.a)); break;
         case OpCode::LegacyTag:
             v.kind = ValueKind::Tag;
             v.text = std::string(program_.text(op.a));
@@ -275,29 +377,7 @@ void Machine::pushOutputText(std::string_view text) {
 
 bool Machine::performLogic(const Op& op) {
     switch (op.code) {
-    case OpCode::Divert: {
-        if (op.flags & DivertConditional) {
-            if (!truthy(pop())) return true;
-        }
-        if (op.flags & DivertVariableTarget) {
-            Value v = variables_.get(op.a, state_.callStack);
-            if (v.kind == ValueKind::None)
-                fail("tried to divert using a target from a variable that could not be found (" +
-                     std::string(program_.name(op.a)) + ")");
-            if (v.kind != ValueKind::DivertTarget)
-                fail("tried to divert to a target from a variable, but the variable (" +
-                     std::string(program_.name(op.a)) + ") didn't contain a divert target");
-            state_.registers.diverted = program_.divertTarget(v.id).pointer;
-        } else {
-            state_.registers.diverted = {op.a, op.b};
-        }
-        if (op.flags & DivertPushes) {
-            if (state_.callStack.depth() >= kMaxFrames) fail("the call stack is too deep (runaway recursion?)");
-            state_.callStack.push((op.flags & DivertTunnel) ? FrameType::Tunnel : FrameType::Function, state_.output.size());
-        }
-        if (state_.registers.diverted.isNull()) fail("divert resolution failed");
-        return true;
-    }
+    case OpCode::Divert: divert(op); return true;
     case OpCode::EvalStart:
         if (inExpression()) fail("already in expression evaluation");
         inExpression() = true;
@@ -306,16 +386,7 @@ bool Machine::performLogic(const Op& op) {
         if (!inExpression()) fail("not in expression evaluation");
         inExpression() = false;
         return true;
-    case OpCode::EvalOutput:
-        if (!state_.evaluation.empty()) {
-            Value v = pop();
-            if (v.kind != ValueKind::Void) {
-                scratch_.clear();
-                v.appendText(program_, scratch_);
-                pushOutputText(scratch_);
-            }
-        }
-        return true;
+    case OpCode::EvalOutput: evalOutput(); return true;
     case OpCode::NoOp:
     case OpCode::StartThread: return true;
     case OpCode::Duplicate: {
@@ -323,27 +394,9 @@ bool Machine::performLogic(const Op& op) {
         push(std::move(copy));
         return true;
     }
-    case OpCode::PopEvaluatedValue:
-        // Dropping a value that is not there is harmless, and the reference player allows it.
-        if (!state_.evaluation.empty()) state_.evaluation.pop_back();
-        return true;
+    case OpCode::PopEvaluatedValue: pop(); return true;
     case OpCode::PopFunction:
-    case OpCode::PopTunnel: {
-        const FrameType type = op.code == OpCode::PopFunction ? FrameType::Function : FrameType::Tunnel;
-        Pointer override;
-        if (type == FrameType::Tunnel) {
-            Value v = pop();
-            if (v.kind == ValueKind::DivertTarget) override = program_.divertTarget(v.id).pointer;
-            else if (v.kind != ValueKind::Void) fail("expected void or a divert target after '->->'");
-        }
-        if (!state_.callStack.canPop() || state_.callStack.current().type != type) {
-            std::string expected = state_.callStack.canPop() ? popName(state_.callStack.current().type) : "end of flow (-> END or choice)";
-            fail(std::string("found ") + popName(type) + ", when expected " + expected);
-        }
-        popCallStack();
-        if (!override.isNull()) state_.registers.diverted = override;
-        return true;
-    }
+    case OpCode::PopTunnel: popFrame(op); return true;
     case OpCode::BeginString:
         state_.output.pushMarker(OutputStream::Kind::BeginString);
         if (!inExpression()) fail("expected to be in an expression when evaluating a string");
@@ -357,59 +410,13 @@ bool Machine::performLogic(const Op& op) {
         return true;
     }
     case OpCode::BeginTag: state_.output.pushMarker(OutputStream::Kind::BeginTag); return true;
-    case OpCode::EndTag:
-        if (state_.output.inStringEvaluation()) {
-            // A tag on a choice line: it belongs to the choice, which collects it from the stack.
-            Value tag;
-            tag.kind = ValueKind::Tag;
-            state_.output.endTagInString(tag.text);
-            push(std::move(tag));
-        } else {
-            state_.output.pushMarker(OutputStream::Kind::EndTag);
-        }
-        return true;
+    case OpCode::EndTag: endTag(); return true;
     case OpCode::ChoiceCount: push(Value::makeInt(static_cast<double>(state_.pending.size()))); return true;
     case OpCode::Turns: push(Value::makeInt(state_.registers.turnIndex + 1)); return true;
     case OpCode::TurnsSince:
-    case OpCode::ReadCount: {
-        Value target = pop();
-        if (target.kind != ValueKind::DivertTarget) {
-            scratch_.clear();
-            target.appendText(program_, scratch_);
-            fail("TURNS_SINCE / READ_COUNT expected a divert target (knot, stitch, label name), but saw " + scratch_);
-        }
-        const DivertTarget& t = program_.divertTarget(target.id);
-        if (t.countContainer < 0)
-            fail("no container to count at " + std::string(program_.text(t.path)));
-        push(Value::makeInt(op.code == OpCode::TurnsSince ? visitCounts_.turnsSince(t.countContainer, state_.registers.turnIndex)
-                                                     : visitCounts_.visitCount(t.countContainer)));
-        return true;
-    }
-    case OpCode::Random: {
-        Value maxV = pop();
-        Value minV = pop();
-        if (minV.kind != ValueKind::Int) fail("invalid value for the minimum parameter of RANDOM(min, max)");
-        if (maxV.kind != ValueKind::Int) fail("invalid value for the maximum parameter of RANDOM(min, max)");
-        const double range = maxV.number - minV.number + 1;
-        if (!std::isfinite(range) || range > kMaxSafeInteger)
-            fail("RANDOM was called with a range that exceeds the size that ink numbers can use");
-        if (range <= 0) fail("RANDOM was called with a maximum smaller than its minimum");
-        InkRandom random(state_.registers.storySeed + state_.registers.previousRandom);
-        const double next = random.next();
-        push(Value::makeInt(std::fmod(next, range) + minV.number));
-        state_.registers.previousRandom = next;
-        return true;
-    }
-    case OpCode::SeedRandom: {
-        Value seed = pop();
-        if (seed.kind != ValueKind::Int) fail("invalid value passed to SEED_RANDOM");
-        state_.registers.storySeed = seed.number;
-        state_.registers.previousRandom = 0;
-        Value v;
-        v.kind = ValueKind::Void;
-        push(std::move(v));
-        return true;
-    }
+    case OpCode::ReadCount: pushCount(op); return true;
+    case OpCode::Random: random(); return true;
+    case OpCode::SeedRandom: seedRandom(); return true;
     case OpCode::VisitIndex: push(Value::makeInt(visitCounts_.visitCount(currentPointer().container) - 1)); return true;
     case OpCode::SequenceShuffleIndex: push(Value::makeInt(shuffleIndex())); return true;
     case OpCode::Done:
@@ -429,19 +436,216 @@ bool Machine::performLogic(const Op& op) {
         return true;
     }
     case OpCode::ReadCountReference: push(Value::makeInt(visitCounts_.visitCount(op.a))); return true;
-    case OpCode::Native: {
-        const auto nop = static_cast<NativeOp>(op.a);
-        const NativeOpInfo& info = nativeOpInfo(nop);
-        const std::size_t n = info.arity;
-        if (state_.evaluation.size() < n) fail("not enough values for " + std::string(info.name));
-        Value args[2];
-        for (std::size_t i = 0; i < n; ++i) args[i] = std::move(state_.evaluation[state_.evaluation.size() - n + i]);
-        state_.evaluation.resize(state_.evaluation.size() - n);
-        push(NativeOps::apply(nop, args, program_));
-        return true;
-    }
+    case OpCode::Native: callNative(op); return true;
+    case OpCode::ListFromInt: listFromInt(); return true;
+    case OpCode::ListRange: listRange(); return true;
+    case OpCode::ListRandom: listRandom(); return true;
+    case OpCode::CallExternal: callExternal(op); return true;
     default: return false;
     }
+}
+
+void Machine::divert(const Op& op) {
+    if (op.flags & DivertConditional) {
+        if (!truthy(pop())) return;
+    }
+    if (op.flags & DivertVariableTarget) {
+        Value v = variables_.get(op.a, state_.callStack);
+        if (v.kind == ValueKind::None)
+            fail("tried to divert using a target from a variable that could not be found (" +
+                 std::string(program_.name(op.a)) + ")");
+        if (v.kind != ValueKind::DivertTarget)
+            fail("tried to divert to a target from a variable, but the variable (" +
+                 std::string(program_.name(op.a)) + ") didn't contain a divert target");
+        state_.registers.diverted = program_.divertTarget(v.id).pointer;
+    } else {
+        state_.registers.diverted = {op.a, op.b};
+    }
+    if (op.flags & DivertPushes) {
+        if (state_.callStack.depth() >= kMaxFrames) fail("the call stack is too deep (runaway recursion?)");
+        state_.callStack.push((op.flags & DivertTunnel) ? FrameType::Tunnel : FrameType::Function, state_.output.size());
+    }
+    if (state_.registers.diverted.isNull()) fail("divert resolution failed");
+}
+
+void Machine::evalOutput() {
+    // An "out" with nothing to print is content no compiler writes; refuse it rather than guess.
+    Value v = pop();
+    if (v.kind == ValueKind::Void) return;
+    scratch_.clear();
+    v.appendText(program_, scratch_);
+    pushOutputText(scratch_);
+}
+
+void Machine::popFrame(const Op& op) {
+    const FrameType type = op.code == OpCode::PopFunction ? FrameType::Function : FrameType::Tunnel;
+    Pointer override;
+    if (type == FrameType::Tunnel) {
+        Value v = pop();
+        if (v.kind == ValueKind::DivertTarget) override = program_.divertTarget(v.id).pointer;
+        else if (v.kind != ValueKind::Void) fail("expected void or a divert target after '->->'");
+    }
+    if (state_.callStack.current().type == FrameType::Evaluation) {
+        // The function the host asked for has returned.
+        currentPointer() = {};
+        state_.registers.didSafeExit = true;
+        return;
+    }
+    if (!state_.callStack.canPop() || state_.callStack.current().type != type) {
+        std::string expected = state_.callStack.canPop() ? popName(state_.callStack.current().type) : "end of flow (-> END or choice)";
+        fail(std::string("found ") + popName(type) + ", when expected " + expected);
+    }
+    popCallStack();
+    if (!override.isNull()) state_.registers.diverted = override;
+}
+
+void Machine::endTag() {
+    if (state_.output.inStringEvaluation()) {
+        // A tag on a choice line: it belongs to the choice, which collects it from the stack.
+        Value tag;
+        tag.kind = ValueKind::Tag;
+        state_.output.endTagInString(tag.text);
+        push(std::move(tag));
+    } else {
+        state_.output.pushMarker(OutputStream::Kind::EndTag);
+    }
+}
+
+void Machine::pushCount(const Op& op) {
+    Value target = pop();
+    if (target.kind != ValueKind::DivertTarget) {
+        scratch_.clear();
+        target.appendText(program_, scratch_);
+        fail("TURNS_SINCE / READ_COUNT expected a divert target (knot, stitch, label name), but saw " + scratch_);
+    }
+    const DivertTarget& t = program_.divertTarget(target.id);
+    if (t.countContainer < 0) fail("no container to count at " + std::string(program_.text(t.path)));
+    push(Value::makeInt(op.code == OpCode::TurnsSince ? visitCounts_.turnsSince(t.countContainer, state_.registers.turnIndex)
+                                                 : visitCounts_.visitCount(t.countContainer)));
+}
+
+void Machine::random() {
+    Value maxV = pop();
+    Value minV = pop();
+    if (minV.kind != ValueKind::Int) fail("invalid value for the minimum parameter of RANDOM(min, max)");
+    if (maxV.kind != ValueKind::Int) fail("invalid value for the maximum parameter of RANDOM(min, max)");
+    const double range = maxV.number - minV.number + 1;
+    if (!std::isfinite(range) || range > kMaxSafeInteger)
+        fail("RANDOM was called with a range that exceeds the size that ink numbers can use");
+    if (range <= 0) fail("RANDOM was called with a maximum smaller than its minimum");
+    InkRandom random(state_.registers.storySeed + state_.registers.previousRandom);
+    const double next = random.next();
+    push(Value::makeInt(std::fmod(next, range) + minV.number));
+    state_.registers.previousRandom = next;
+}
+
+void Machine::seedRandom() {
+    Value seed = pop();
+    if (seed.kind != ValueKind::Int) fail("invalid value passed to SEED_RANDOM");
+    state_.registers.storySeed = seed.number;
+    state_.registers.previousRandom = 0;
+    Value v;
+    v.kind = ValueKind::Void;
+    push(std::move(v));
+}
+
+void Machine::callNative(const Op& op) {
+    const auto nop = static_cast<NativeOp>(op.a);
+    const NativeOpInfo& info = nativeOpInfo(nop);
+    const std::size_t n = info.arity;
+    if (state_.evaluation.size() < n) fail("not enough values for " + std::string(info.name));
+    Value args[2];
+    for (std::size_t i = 0; i < n; ++i) args[i] = std::move(state_.evaluation[state_.evaluation.size() - n + i]);
+    state_.evaluation.resize(state_.evaluation.size() - n);
+    push(NativeOps::apply(nop, args, program_));
+}
+
+void Machine::listFromInt() {
+    // colours(2): the item of a LIST with that value, or an empty list.
+    Value number = pop();
+    Value listName = pop();
+    if (number.kind != ValueKind::Int) fail("a list item can only be made from a whole number");
+    if (listName.kind != ValueKind::String) fail("a list item can only be made with the name of its LIST");
+    const std::int32_t origin = program_.listOriginNamed(listName.text);
+    if (origin < 0) fail("the story has no LIST called " + quoted(listName.text));
+    InkList list;
+    const std::int32_t item = program_.listItemWithValue(origin, number.number);
+    if (item >= 0) list.items.push_back(item);
+    push(Value::makeList(std::move(list)));
+}
+
+void Machine::listRange() {
+    // LIST_RANGE(list, min, max): the items with values from min to max, in order. A bound may be
+    // a number or a list, whose smallest (for min) or largest (for max) value counts.
+    Value maxBound = pop();
+    Value minBound = pop();
+    Value target = pop();
+    if (target.kind != ValueKind::List) fail("LIST_RANGE expects a list, a minimum and a maximum");
+    const InkList& list = *target.list;
+    if (list.items.empty()) {
+        push(Value::makeList(InkList{}));
+        return;
+    }
+    auto bound = [&](const Value& v, bool isMin, double otherwise) {
+        if (v.kind == ValueKind::Int) return v.number;
+        if (v.kind == ValueKind::List && !v.list->items.empty())
+            return static_cast<double>(program_.listItem(isMin ? v.list->minItem(program_) : v.list->maxItem(program_)).value);
+        return otherwise;
+    };
+    const double low = bound(minBound, true, 0);
+    const double high = bound(maxBound, false, INT32_MAX);
+    InkList result;
+    result.origins = list.originsIn(program_);
+    for (std::int32_t item : list.ordered(program_)) {
+        const double value = program_.listItem(item).value;
+        if (value >= low && value <= high) result.items.push_back(item);
+    }
+    push(Value::makeList(std::move(result)));
+}
+
+void Machine::listRandom() {
+    Value target = pop();
+    if (target.kind != ValueKind::List) fail("LIST_RANDOM expects a list");
+    const InkList& list = *target.list;
+    if (list.items.empty()) {
+        push(Value::makeList(InkList{}));
+        return;
+    }
+    // The same sequence as RANDOM, so a seed replays both.
+    InkRandom random(state_.registers.storySeed + state_.registers.previousRandom);
+    const double next = random.next();
+    const auto index = static_cast<std::size_t>(std::fmod(next, static_cast<double>(list.items.size())));
+    InkList picked;
+    picked.items.push_back(list.items[index]);
+    push(Value::makeList(std::move(picked)));
+    state_.registers.previousRandom = next;
+}
+
+void Machine::callExternal(const Op& op) {
+    if (op.flags & DivertConditional) {
+        if (!truthy(pop())) return;
+    }
+    const ExternalInfo& external = program_.external(op.a);
+    const ExternalFunction& bound = externals_[static_cast<std::size_t>(op.a)];
+    if (!bound) {
+        if (!allowFallbacks_ || external.fallback < 0)
+            fail("EXTERNAL function " + quoted(program_.text(external.name)) + " is not bound");
+        // The story's own function of that name stands in, with the arguments already pushed.
+        if (state_.callStack.depth() >= kMaxFrames) fail("the call stack is too deep (runaway recursion?)");
+        state_.callStack.push(FrameType::Function, state_.output.size());
+        state_.registers.diverted = {external.fallback, 0};
+        return;
+    }
+    const auto count = static_cast<std::size_t>(op.b);
+    if (state_.evaluation.size() < count)
+        fail("not enough values for the arguments of EXTERNAL function " + quoted(program_.text(external.name)));
+    std::vector<Value> args(std::make_move_iterator(state_.evaluation.end() - static_cast<long>(count)),
+                            std::make_move_iterator(state_.evaluation.end()));
+    state_.evaluation.resize(state_.evaluation.size() - count);
+    Value result = bound(args);
+    if (result.kind == ValueKind::None || result.kind == ValueKind::Void) result.kind = ValueKind::Void;
+    else checkHostValue(result, "the result of EXTERNAL function " + quoted(program_.text(external.name)));
+    push(std::move(result));
 }
 
 void Machine::nextContent() {
@@ -466,6 +670,8 @@ void Machine::nextContent() {
         } else if (state_.callStack.canPopThread()) {
             state_.callStack.popThread();
         } else {
+            // Falling off the end of a function the host runs ends its evaluation.
+            if (state_.callStack.current().type == FrameType::Evaluation) state_.registers.didSafeExit = true;
             return;
         }
         if (currentPointer().isNull()) return;
@@ -580,6 +786,7 @@ bool Machine::truthy(const Value& v) const {
     case ValueKind::Int:
     case ValueKind::Float: return v.number != 0;
     case ValueKind::String: return !v.text.empty();
+    case ValueKind::List: return !v.list->items.empty();
     case ValueKind::DivertTarget:
         fail("a divert target (to " + std::string(program_.text(program_.divertTarget(v.id).path)) +
                                          ") cannot be used as a condition");

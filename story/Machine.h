@@ -9,12 +9,24 @@
 #include "story/VisitCounts.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace story {
+
+/// A host function bound to an EXTERNAL function of a story: it takes the story's arguments and
+/// gives its result (a Value of kind None or Void for none).
+using ExternalFunction = std::function<Value(const std::vector<Value>& args)>;
+
+/// What evaluating an ink function from the host gave: its return value (kind Void for none)
+/// and the text it printed, line breaks included.
+struct FunctionResult {
+    Value value;
+    std::string output;
+};
 
 /// Plays a Program: steps through its content, produces one line per continueLine(), and
 /// collects choices. Line breaks are confirmed by looking ahead, as the reference player does,
@@ -44,6 +56,21 @@ public:
     /// Caps the steps one line may take, so content that loops without output stops with an error.
     void setStepLimit(std::uint64_t steps) { stepLimit_ = steps; }
 
+    /// Binds fn to the story's EXTERNAL function of this name; a name the story does not declare is ignored.
+    void bindExternal(std::string_view name, ExternalFunction fn);
+    /// Whether an unbound EXTERNAL function runs the story's ink function of its name instead.
+    void setAllowExternalFallbacks(bool allow) { allowFallbacks_ = allow; }
+    /// Moves the flow to the start of the container at path ("knot.stitch"), leaving where it was.
+    void choosePath(std::string_view path);
+    /// Runs the story's function of this name with these arguments to its end.
+    FunctionResult evaluateFunction(std::string_view name, const std::vector<Value>& args);
+    /// The slot of the global variable called name; throws StoryError when there is none.
+    std::int32_t globalSlot(std::string_view name) const;
+    /// The value of a global variable by slot.
+    const Value& global(std::int32_t slot) const { return memory_.global(slot); }
+    /// Sets a global variable by slot to a value the host made or read from this story.
+    void setGlobal(std::int32_t slot, Value value);
+
 private:
     using PendingChoice = PlayState::PendingChoice;
 
@@ -51,6 +78,22 @@ private:
     bool continueSingleStep();
     void step();
     bool performLogic(const Op& op);
+    void divert(const Op& op);
+    void evalOutput();
+    void popFrame(const Op& op);
+    void endTag();
+    void pushCount(const Op& op);
+    void random();
+    void seedRandom();
+    void callNative(const Op& op);
+    void listFromInt();
+    void listRange();
+    void listRandom();
+    void callExternal(const Op& op);
+    void checkExternals();
+    void refuseWhilePlaying(const char* what) const;
+    bool holdsOwnItems(const InkList& list) const;
+    void checkHostValue(const Value& v, const std::string& what) const;
     void checkLimits() const;
     void pushContent(const Op& op);
     void nextContent();
@@ -90,6 +133,10 @@ private:
     std::uint64_t stepLimit_ = 50'000'000;
     std::uint64_t steps_ = 0;
     bool broken_ = false;
+    bool playing_ = false;  ///< inside continueLine(), where a bound function may call back
+    std::vector<ExternalFunction> externals_; ///< by external id; empty when unbound
+    bool allowFallbacks_ = true;
+    bool externalsChecked_ = false;
 };
 
 } // namespace story

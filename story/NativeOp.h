@@ -33,6 +33,13 @@ enum class NativeOp : std::uint8_t {
     Float,
     Has,
     Hasnt,
+    Intersect,
+    ListMin,
+    ListMax,
+    ListAll,
+    ListCount,
+    ListValue,
+    ListInvert,
 };
 
 /// A native operation as a compiled story writes it, and how many operands it takes.
@@ -69,13 +76,20 @@ inline constexpr NativeOpInfo kNativeOps[] = {
     {NativeOp::Float, "FLOAT", 1},
     {NativeOp::Has, "?", 2},
     {NativeOp::Hasnt, "!?", 2},
+    {NativeOp::Intersect, "L^", 2},
+    {NativeOp::ListMin, "LIST_MIN", 1},
+    {NativeOp::ListMax, "LIST_MAX", 1},
+    {NativeOp::ListAll, "LIST_ALL", 1},
+    {NativeOp::ListCount, "LIST_COUNT", 1},
+    {NativeOp::ListValue, "LIST_VALUE", 1},
+    {NativeOp::ListInvert, "LIST_INVERT", 1},
 };
 
 /// True when kNativeOps holds every operation once, at the index of its enum value.
 constexpr bool nativeOpsInEnumOrder() {
     for (std::size_t i = 0; i < std::size(kNativeOps); ++i)
         if (static_cast<std::size_t>(kNativeOps[i].op) != i) return false;
-    return std::size(kNativeOps) == static_cast<std::size_t>(NativeOp::Hasnt) + 1;
+    return std::size(kNativeOps) == static_cast<std::size_t>(NativeOp::ListInvert) + 1;
 }
 static_assert(nativeOpsInEnumOrder(), "kNativeOps lists the operations in the order of NativeOp");
 

@@ -1,5 +1,7 @@
 #include "story/NativeOps.h"
 
+#include "story/NativeListOps.h"
+
 #include "story/Program.h"
 #include "story/StoryError.h"
 
@@ -10,23 +12,8 @@
 namespace story {
 namespace {
 
-const char* kindName(ValueKind k) {
-    switch (k) {
-    case ValueKind::Bool: return "Bool";
-    case ValueKind::Int: return "Int";
-    case ValueKind::Float: return "Float";
-    case ValueKind::String: return "String";
-    case ValueKind::DivertTarget: return "DivertTarget";
-    case ValueKind::VariablePointer: return "VariablePointer";
-    case ValueKind::Void: return "Void";
-    case ValueKind::Tag: return "Tag";
-    case ValueKind::None: return "nothing";
-    }
-    return "?";
-}
-
 [[noreturn]] void cannot(NativeOp op, ValueKind k) {
-    throw StoryError("cannot perform operation " + std::string(nativeOpInfo(op).name) + " on " + kindName(k));
+    throw StoryError("cannot perform operation " + std::string(nativeOpInfo(op).name) + " on " + valueKindName(k));
 }
 
 void promote(Value& v, ValueKind to, const Program& program) {
@@ -42,7 +29,7 @@ void promote(Value& v, ValueKind to, const Program& program) {
         v.text = std::move(s);
         return;
     }
-    throw StoryError(std::string("cannot use a ") + kindName(v.kind) + " value where a " + kindName(to) +
+    throw StoryError(std::string("cannot use a ") + valueKindName(v.kind) + " value where a " + valueKindName(to) +
                      " is expected");
 }
 
@@ -109,6 +96,7 @@ Value stringBinary(NativeOp op, const std::string& x, const std::string& y) {
 Value NativeOps::apply(NativeOp op, Value* args, const Program& program) {
     const int count = nativeOpInfo(op).arity;
     ValueKind kind = ValueKind::Int;
+    bool anyList = false;
     for (int i = 0; i < count; ++i) {
         ValueKind k = args[i].kind;
         if (k == ValueKind::Void)
@@ -116,7 +104,10 @@ Value NativeOps::apply(NativeOp op, Value* args, const Program& program) {
                              " on a void value; did a function called here forget to return a value?");
         if (k == ValueKind::None || k == ValueKind::Tag) cannot(op, k);
         if (k > kind) kind = k;
+        anyList = anyList || k == ValueKind::List;
     }
+    // Lists keep to rules of their own rather than being promoted.
+    if (anyList) return NativeListOps::apply(op, args, program);
     for (int i = 0; i < count; ++i) promote(args[i], kind, program);
 
     switch (kind) {

@@ -18,6 +18,7 @@ enum class OpCode : std::uint8_t {
     VariablePointerValue,
     Void,
     LegacyTag,
+    ListValue,
     // Control commands.
     EvalStart,
     EvalOutput,
@@ -42,6 +43,9 @@ enum class OpCode : std::uint8_t {
     End,
     BeginTag,
     EndTag,
+    ListFromInt,
+    ListRange,
+    ListRandom,
     // Logic and flow.
     Native,
     Divert,
@@ -49,6 +53,7 @@ enum class OpCode : std::uint8_t {
     VariableReference,
     ReadCountReference,
     VariableAssignment,
+    CallExternal,
 };
 
 /// Bits of Op::flags for a divert.
@@ -81,6 +86,7 @@ enum AssignFlags : std::uint8_t {
 ///  IntValue, FloatValue: a = number id.   BoolValue: a = 0 or 1.
 ///  DivertTargetValue: a = divert target id.   VariablePointerValue: a = name id, b = context index.
 ///  Native: a = NativeOp.   ChoicePoint: a = choice point id.   ReadCountReference: a = container id.
+///  ListValue: a = list literal id.   CallExternal: a = external id, b = number of arguments.
 ///  Divert: a = container, b = index; with DivertVariableTarget a = name id, b = global slot.
 ///  VariableReference, VariableAssignment: a = name id, b = global slot or -1.
 struct Op {

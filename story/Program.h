@@ -1,5 +1,6 @@
 #pragma once
 
+#include "story/InkList.h"
 #include "story/Op.h"
 #include "story/Pointer.h"
 #include "story/TextFlags.h"
@@ -26,6 +27,7 @@ struct ContainerInfo {
     std::int32_t parent = -1;
     std::int32_t indexInParent = -1; ///< -1 for named-only content, which has no place in the parent's list
     std::uint32_t pathHash = 0;      ///< sum of the UTF-16 units of the container's path, which seeds shuffles
+    std::int32_t name = -1;          ///< string id of its name, or -1
     std::uint8_t countFlags = 0;
 };
 
@@ -40,6 +42,27 @@ struct DivertTarget {
 struct ChoicePointInfo {
     Pointer target;
     std::int32_t onceContainer = -1;
+};
+
+/// One item of a LIST: the LIST it belongs to, its name and its value.
+struct ListItemInfo {
+    std::int32_t origin;
+    std::int32_t name;  ///< string id
+    std::int32_t value;
+};
+
+/// A LIST definition: its name and its items, ids firstItem to firstItem + itemCount - 1.
+struct ListOriginInfo {
+    std::int32_t name;  ///< string id
+    std::int32_t firstItem;
+    std::int32_t itemCount;
+};
+
+/// A function the story declares EXTERNAL: its name, and the story's own function of that
+/// name that stands in for it when the host binds none (or -1).
+struct ExternalInfo {
+    std::int32_t name;  ///< string id
+    std::int32_t fallback = -1;
 };
 
 /// A loaded story: containers and their content, with every path resolved and every string interned.
@@ -81,6 +104,33 @@ public:
     std::int32_t globalCount() const { return globalCount_; }
     /// The container that declares the globals, or -1.
     std::int32_t globalDeclarations() const { return globalDecl_; }
+    /// The name id of the global variable called name, or -1.
+    std::int32_t globalNamed(std::string_view name) const;
+    /// The container a path of names and indices ("knot.stitch") leads to, or -1.
+    std::int32_t containerAt(std::string_view path) const;
+
+    /// LIST definition by id.
+    const ListOriginInfo& listOrigin(std::int32_t id) const { return listOrigins_[static_cast<std::size_t>(id)]; }
+    /// Number of LIST definitions.
+    std::int32_t listOriginCount() const { return static_cast<std::int32_t>(listOrigins_.size()); }
+    /// The LIST called name, or -1.
+    std::int32_t listOriginNamed(std::string_view name) const;
+    /// LIST item by id.
+    const ListItemInfo& listItem(std::int32_t id) const { return listItems_[static_cast<std::size_t>(id)]; }
+    /// Number of LIST items, of all LISTs.
+    std::int32_t listItemCount() const { return static_cast<std::int32_t>(listItems_.size()); }
+    /// The item of a LIST with this value (the first, should two share it), or -1.
+    std::int32_t listItemWithValue(std::int32_t origin, double value) const;
+    /// The LIST item a variable name stands for ("red" or "colours.red"), or -1.
+    std::int32_t listItemOfName(std::int32_t nameId) const {
+        return static_cast<std::size_t>(nameId) < listItemOfName_.size() ? listItemOfName_[static_cast<std::size_t>(nameId)] : -1;
+    }
+    /// A list value written in the story, by list literal id.
+    const std::shared_ptr<const InkList>& listLiteral(std::int32_t id) const { return listLiterals_[static_cast<std::size_t>(id)]; }
+    /// EXTERNAL function by id.
+    const ExternalInfo& external(std::int32_t id) const { return externals_[static_cast<std::size_t>(id)]; }
+    /// Number of EXTERNAL functions.
+    std::int32_t externalCount() const { return static_cast<std::int32_t>(externals_.size()); }
 
 private:
     friend class ProgramLinker;
@@ -102,6 +152,11 @@ private:
     std::vector<Span> strings_;
     std::vector<std::int32_t> names_; ///< string id of each variable name
     std::vector<std::int32_t> globalSlotOfName_;
+    std::vector<ListOriginInfo> listOrigins_;
+    std::vector<ListItemInfo> listItems_;
+    std::vector<std::int32_t> listItemOfName_;  ///< by name id
+    std::vector<std::shared_ptr<const InkList>> listLiterals_;
+    std::vector<ExternalInfo> externals_;
     std::string chars_;
     std::int32_t globalCount_ = 0;
     std::int32_t globalDecl_ = -1;

@@ -62,10 +62,66 @@ void ProgramLinker::addPath(std::int32_t container, std::int32_t local, std::int
     pending_.push_back({container, local, path, use});
 }
 
+void ProgramLinker::addListLiteral(std::int32_t literal, std::vector<ListItemName> items, std::vector<std::int32_t> origins) {
+    pendingLists_.push_back({literal, std::move(items), std::move(origins)});
+}
+
 void ProgramLinker::link() {
     computePathHashes();
     assignGlobals();
     resolveAll();
+    resolveLists();
+    resolveExternals();
+}
+
+void ProgramLinker::resolveLists() {
+    if (program_.listOrigins_.empty() && pendingLists_.empty()) return;
+    // Items by (LIST name, item name) string ids, for the list values written in the story.
+    std::unordered_map<std::uint64_t, std::int32_t> itemOf;
+    // Items by the names a variable reference may give them: "red" (the last LIST that has one
+    // wins, as in the reference player) and "colours.red".
+    std::unordered_map<std::string, std::int32_t> itemOfName;
+    for (std::int32_t item = 0; item < program_.listItemCount(); ++item) {
+        const ListItemInfo& info = program_.listItems_[static_cast<std::size_t>(item)];
+        const std::int32_t origin = program_.listOrigins_[static_cast<std::size_t>(info.origin)].name;
+        itemOf[childKey(origin, info.name)] = item;
+        const std::string name(program_.text(info.name));
+        itemOfName[name] = item;
+        itemOfName[std::string(program_.text(origin)) + "." + name] = item;
+    }
+    for (PendingList& pending : pendingLists_) {
+        InkList list;
+        for (const ListItemName& written : pending.items) {
+            const std::string full = std::string(program_.text(written.origin)) + "." + std::string(program_.text(written.item));
+            auto it = itemOf.find(childKey(written.origin, written.item));
+            if (it == itemOf.end()) throw StoryError("the list item " + quoted(full) + " is in no LIST of the story");
+            if (written.value != program_.listItem(it->second).value)
+                throw StoryError("the list item " + quoted(full) + " has the value " + std::to_string(written.value) +
+                                 " here and " + std::to_string(program_.listItem(it->second).value) + " in its LIST");
+            if (!list.contains(it->second)) list.items.push_back(it->second);
+        }
+        for (std::int32_t name : pending.origins) {
+            const std::int32_t origin = program_.listOriginNamed(program_.text(name));
+            if (origin < 0) throw StoryError("a list value belongs to " + quoted(program_.text(name)) + ", which is no LIST of the story");
+            list.origins.push_back(origin);
+        }
+        program_.listLiterals_[static_cast<std::size_t>(pending.literal)] = std::make_shared<const InkList>(std::move(list));
+    }
+    pendingLists_.clear();
+    if (itemOfName.empty()) return;
+    program_.listItemOfName_.assign(program_.names_.size(), -1);
+    for (std::size_t name = 0; name < program_.names_.size(); ++name) {
+        auto it = itemOfName.find(std::string(program_.name(static_cast<std::int32_t>(name))));
+        if (it != itemOfName.end()) program_.listItemOfName_[name] = it->second;
+    }
+}
+
+void ProgramLinker::resolveExternals() {
+    // An EXTERNAL function's stand-in is the knot of its name at the top of the story.
+    for (ExternalInfo& e : program_.externals_) {
+        auto it = namedChildren_.find(childKey(Program::root, e.name));
+        e.fallback = it == namedChildren_.end() ? -1 : it->second;
+    }
 }
 
 void ProgramLinker::computePathHashes() {
@@ -76,6 +132,7 @@ void ProgramLinker::computePathHashes() {
         const ContainerInfo& p = cs[static_cast<std::size_t>(c.parent)];
         std::uint32_t component;
         std::int32_t nm = containerName_[id];
+        c.name = nm;
         if (nm >= 0) {
             component = utf16UnitSum(program_.text(nm));
         } else {

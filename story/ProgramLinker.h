@@ -12,7 +12,8 @@ namespace story {
 
 /// The second half of loading a story: once every container is read, ties the Program
 /// together. Each path written in the story becomes the place it names, each global variable
-/// gets its slot, and each container gets the hash of its path that seeds its shuffles.
+/// gets its slot, each container gets the hash of its path that seeds its shuffles, list values
+/// find their LIST items, and EXTERNAL functions find the ink functions that stand in for them.
 /// The parser records here, while it reads, what linking will need.
 class ProgramLinker {
 public:
@@ -34,6 +35,15 @@ public:
     void addPath(std::int32_t container, std::int32_t local, std::int32_t path, PathUse use);
     /// Records a VAR= declaration of this variable name.
     void addGlobal(std::int32_t name) { globalNames_.push_back(name); }
+    /// An item of a list value as written: string ids of its LIST and its own name, and its value.
+    struct ListItemName {
+        std::int32_t origin;
+        std::int32_t item;
+        std::int64_t value;
+    };
+    /// Records the items and kept LISTs (string ids) of a list value, which become the
+    /// program's list literal of this id once the LISTs are known.
+    void addListLiteral(std::int32_t literal, std::vector<ListItemName> items, std::vector<std::int32_t> origins);
 
     /// Links what was recorded. Throws StoryError for a path that leads nowhere or to the
     /// wrong kind of place.
@@ -58,6 +68,8 @@ private:
     void computePathHashes();
     void assignGlobals();
     void resolveAll();
+    void resolveLists();
+    void resolveExternals();
     Resolved resolve(std::string_view path, std::int32_t from) const;
 
     Program& program_;
@@ -66,6 +78,12 @@ private:
     std::vector<std::int32_t> containerName_;                       // string id of each container's name, or -1
     std::vector<PendingPath> pending_;
     std::vector<std::int32_t> globalNames_;                         // name ids declared with VAR=
+    struct PendingList {
+        std::int32_t literal;
+        std::vector<ListItemName> items;
+        std::vector<std::int32_t> origins;
+    };
+    std::vector<PendingList> pendingLists_;
 };
 
 } // namespace story

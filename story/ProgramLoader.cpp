@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace story {
 namespace {
@@ -24,6 +25,9 @@ using PathUse = ProgramLinker::PathUse;
 constexpr std::int64_t kFormatVersion = 21;
 // Ops are handed out in blocks of this many; a container bigger than that gets a block of its own.
 constexpr std::size_t kOpBlock = 16 * 1024;
+// More than any story needs; a LIST or list value beyond it is runaway content.
+constexpr std::size_t kMaxListItems = 100000;
+constexpr std::int64_t kMaxExternalArgs = 100;
 
 [[noreturn]] void fail(const std::string& message) { throw StoryError(message); }
 
@@ -36,6 +40,8 @@ struct ProgramLoader::State {
     ProgramLinker linker;
     std::unordered_map<std::int32_t, std::int32_t> nameOfString;   // string id -> name id
     std::unordered_map<std::uint64_t, std::int32_t> numberIds;      // bits of a double -> number id
+    std::unordered_map<std::int32_t, std::int32_t> externalOfName; // string id -> external id
+    std::unordered_set<std::int32_t> listNames;                     // string ids of the LISTs
     std::deque<std::vector<Op>> scratch;      // ops of the containers being read, one list per depth (a deque keeps them in place)
     std::size_t depth = 0;
     Op* openBlock = nullptr;                  // the block small containers are placed in
@@ -95,9 +101,25 @@ struct ProgramLoader::State {
         return place;
     }
 
+    // What one content object of a container says, gathered before its op is made.
+    struct ObjectFields {
+        std::optional<Key> command;
+        std::string commandKey;  // as written, for messages
+        bool conditional = false, variable = false, reassign = false;
+        std::int64_t choiceFlags = 0, contextIndex = -1, externalArgs = 0;
+        bool sawNamed = false, sawTerminatorKey = false;
+        std::vector<ProgramLinker::ListItemName> listItems;
+        std::vector<std::int32_t> listOrigins;
+    };
+
     void readStory();
+    void readListDefinitions();
     std::int32_t readContainer(std::int32_t parent, std::int32_t indexInParent, std::int32_t name);
     void readObject(std::int32_t self, std::vector<Op>& ops, bool& isTerminator, std::int32_t& ownName);
+    void readObjectFields(std::int32_t self, ObjectFields& fields, std::int32_t& ownName);
+    void readListItems(std::vector<ProgramLinker::ListItemName>& items);
+    Op commandOp(std::int32_t self, std::int32_t local, const ObjectFields& fields);
+    std::int32_t externalId(std::int32_t name);
     Op readString(std::string_view s);
     Op readNumber();
     std::int64_t readWholeNumber(std::string_view what);
@@ -113,7 +135,7 @@ std::unique_ptr<Program> ProgramLoader::load(JsonReader& reader) {
 void ProgramLoader::State::readStory() {
     if (json.peek() != Json::Object) fail("not a compiled ink story: the JSON is not an object");
     json.beginObject();
-    bool sawVersion = false, sawRoot = false;
+    bool sawVersion = false, sawRoot = false, sawLists = false;
     while (json.nextKey(key)) {
         if (key == "inkVersion") {
             if (json.peek() != Json::Number) fail("inkVersion is not a whole number");
@@ -129,9 +151,9 @@ void ProgramLoader::State::readStory() {
             readContainer(-1, -1, -1);
             sawRoot = true;
         } else if (key == "listDefs") {
-            if (json.peek() != Json::Object) fail("listDefs is not an object");
-            json.beginObject();
-            if (json.nextKey(key)) fail("the story declares a LIST (" + quoted(key) + "), which this runtime does not support");
+            if (sawLists) fail("the story has two listDefs");
+            readListDefinitions();
+            sawLists = true;
         } else {
             json.skipValue();
         }
@@ -212,89 +234,127 @@ std::int32_t ProgramLoader::State::readContainer(std::int32_t parent, std::int32
 
 void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, bool& isTerminator,
                                       std::int32_t& ownName) {
-    std::optional<Key> command;
-    std::string commandKey;  // as written, for messages
-    bool conditional = false, variable = false, reassign = false;
-    std::int64_t choiceFlags = 0, contextIndex = -1;
-    bool sawNamed = false, sawTerminatorKey = false;
+    ObjectFields fields;
+    readObjectFields(self, fields, ownName);
+    if (!fields.command) {
+        isTerminator = true;
+        return;
+    }
+    if (fields.sawNamed || fields.sawTerminatorKey) fail("a command object also holds named content");
+    ops.push_back(commandOp(self, static_cast<std::int32_t>(ops.size()), fields));
+}
 
+void ProgramLoader::State::readObjectFields(std::int32_t self, ObjectFields& fields, std::int32_t& ownName) {
     auto expectType = [&](Json type, const char* what) {
         if (json.peek() != type) fail("the value of " + quoted(key) + " must be " + what);
+    };
+    auto setCommand = [&](Key k) {
+        if (fields.command) fail("an object holds two commands: " + quoted(fields.commandKey) + " and " + quoted(key));
+        fields.command = k;
+        fields.commandKey = key;
     };
 
     json.beginObject();
     while (json.nextKey(key)) {
         const Key k = CommandNames::keyOf(key);
         if (CommandNames::isCommand(k)) {
-            if (command) fail("an object holds two commands: " + quoted(commandKey) + " and " + quoted(key));
-            command = k;
-            commandKey = key;
+            setCommand(k);
             expectType(Json::String, "a string");
             json.readString(commandValue);
             continue;
         }
         switch (k) {
-        case Key::External:
-            expectType(Json::String, "a string");
-            json.readString(text);
-            fail("the story calls EXTERNAL function " + quoted(text) + ", which this runtime does not support");
-        case Key::ListValue: fail("the story uses a LIST value, which this runtime does not support");
+        case Key::ListValue:
+            setCommand(k);
+            expectType(Json::Object, "an object of list items");
+            readListItems(fields.listItems);
+            break;
+        case Key::ListOrigins:
+            expectType(Json::Array, "an array of LIST names");
+            json.beginArray();
+            while (json.nextElement()) {
+                expectType(Json::String, "an array of LIST names");
+                fields.listOrigins.push_back(intern(json.readStringView(text)));
+            }
+            break;
         case Key::Conditional:
         case Key::VariableDivert:
         case Key::Reassignment:
             expectType(Json::Bool, "true or false");
-            (k == Key::Conditional ? conditional : k == Key::VariableDivert ? variable : reassign) = json.readBool();
+            (k == Key::Conditional ? fields.conditional : k == Key::VariableDivert ? fields.variable : fields.reassign) =
+                json.readBool();
             break;
         case Key::ChoiceFlags:
         case Key::ContextIndex:
+        case Key::ExternalArgs:
             expectType(Json::Number, "a whole number");
-            (k == Key::ChoiceFlags ? choiceFlags : contextIndex) = readWholeNumber(key);
+            (k == Key::ChoiceFlags ? fields.choiceFlags : k == Key::ContextIndex ? fields.contextIndex : fields.externalArgs) =
+                readWholeNumber(key);
             break;
         case Key::CountFlags:
-            sawTerminatorKey = true;
+            fields.sawTerminatorKey = true;
             expectType(Json::Number, "a whole number");
             program.containers_[static_cast<std::size_t>(self)].countFlags =
                 static_cast<std::uint8_t>(readWholeNumber(key) & 7);
             break;
         case Key::Name:
-            sawTerminatorKey = true;
+            fields.sawTerminatorKey = true;
             expectType(Json::String, "a string");
             json.readString(text);
             ownName = intern(text);
             break;
         default: {
             if (json.peek() != Json::Array) fail("unknown key " + quoted(key) + " in a story object");
-            sawNamed = true;
+            fields.sawNamed = true;
             const std::int32_t nameId = intern(key);
             const std::int32_t child = readContainer(self, -1, nameId);
             if (linker.placeNamedChild(self, nameId, child) != child) fail("two containers in one place are named " + quoted(program.text(nameId)));
         }
         }
     }
+}
 
-    if (!command) {
-        isTerminator = true;
-        return;
+void ProgramLoader::State::readListItems(std::vector<ProgramLinker::ListItemName>& items) {
+    // {"colours.red": 1, ...}: items by their full name; the value repeats the LIST's own.
+    json.beginObject();
+    while (json.nextKey(key)) {
+        const std::size_t dot = key.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == key.size())
+            fail("the list item " + quoted(key) + " is not written as LIST.item");
+        if (json.peek() != Json::Number) fail("the value of the list item " + quoted(key) + " must be a whole number");
+        const std::int64_t value = readWholeNumber(key);
+        const std::string_view full = key;
+        items.push_back({intern(full.substr(0, dot)), intern(full.substr(dot + 1)), value});
+        if (items.size() > kMaxListItems) fail("a list value holds more than " + std::to_string(kMaxListItems) + " items");
     }
-    if (sawNamed || sawTerminatorKey) fail("a command object also holds named content");
+}
 
-    const auto local = static_cast<std::int32_t>(ops.size());
+Op ProgramLoader::State::commandOp(std::int32_t self, std::int32_t local, const ObjectFields& f) {
     Op op;
-    switch (*command) {
+    switch (*f.command) {
     case Key::Divert:
     case Key::FunctionCall:
     case Key::TunnelCall:
         op.code = OpCode::Divert;
-        if (conditional) op.flags |= DivertConditional;
-        if (*command != Key::Divert) op.flags |= DivertPushes;
-        if (*command == Key::TunnelCall) op.flags |= DivertTunnel;
-        if (variable) {
+        if (f.conditional) op.flags |= DivertConditional;
+        if (*f.command != Key::Divert) op.flags |= DivertPushes;
+        if (*f.command == Key::TunnelCall) op.flags |= DivertTunnel;
+        if (f.variable) {
             op.flags |= DivertVariableTarget;
             op.a = internName(commandValue);
             op.b = -1;
         } else {
             linker.addPath(self, local, intern(commandValue), PathUse::Divert);
         }
+        break;
+    case Key::External:
+        op.code = OpCode::CallExternal;
+        if (f.conditional) op.flags |= DivertConditional;
+        if (f.externalArgs < 0 || f.externalArgs > kMaxExternalArgs)
+            fail("EXTERNAL function " + quoted(commandValue) + " takes " + std::to_string(f.externalArgs) +
+                 " arguments (at most " + std::to_string(kMaxExternalArgs) + ")");
+        op.a = externalId(intern(commandValue));
+        op.b = static_cast<std::int32_t>(f.externalArgs);
         break;
     case Key::DivertTarget: {
         const std::int32_t path = intern(commandValue);
@@ -307,12 +367,12 @@ void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, b
     case Key::VariablePointer:
         op.code = OpCode::VariablePointerValue;
         op.a = internName(commandValue);
-        if (contextIndex < -1 || contextIndex > 1'000'000) fail("a variable pointer has a context index out of range");
-        op.b = static_cast<std::int32_t>(contextIndex);
+        if (f.contextIndex < -1 || f.contextIndex > 1'000'000) fail("a variable pointer has a context index out of range");
+        op.b = static_cast<std::int32_t>(f.contextIndex);
         break;
     case Key::Choice:
         op.code = OpCode::ChoicePoint;
-        op.flags = static_cast<std::uint8_t>(choiceFlags & 31);
+        op.flags = static_cast<std::uint8_t>(f.choiceFlags & 31);
         op.a = static_cast<std::int32_t>(program.choicePoints_.size());
         program.choicePoints_.push_back({});
         linker.addPath(self, local, intern(commandValue), PathUse::Choice);
@@ -331,19 +391,59 @@ void ProgramLoader::State::readObject(std::int32_t self, std::vector<Op>& ops, b
         op.code = OpCode::VariableAssignment;
         op.a = internName(commandValue);
         op.b = -1;
-        if (!reassign) op.flags |= AssignNewDeclaration;
-        if (*command == Key::GlobalAssignment) {
+        if (!f.reassign) op.flags |= AssignNewDeclaration;
+        if (*f.command == Key::GlobalAssignment) {
             op.flags |= AssignGlobalDeclaration;
             // Only a declaration makes a global; a reassignment sets whatever the name means then.
-            if (!reassign) linker.addGlobal(op.a);
+            if (!f.reassign) linker.addGlobal(op.a);
         }
+        break;
+    case Key::ListValue:
+        op.code = OpCode::ListValue;
+        op.a = static_cast<std::int32_t>(program.listLiterals_.size());
+        program.listLiterals_.emplace_back();
+        linker.addListLiteral(op.a, f.listItems, f.listOrigins);
         break;
     default:  // the older encoding of a tag
         op.code = OpCode::LegacyTag;
         op.a = intern(commandValue);
         break;
     }
-    ops.push_back(op);
+    return op;
+}
+
+std::int32_t ProgramLoader::State::externalId(std::int32_t name) {
+    auto [it, added] = externalOfName.emplace(name, static_cast<std::int32_t>(program.externals_.size()));
+    if (added) program.externals_.push_back({name, -1});
+    return it->second;
+}
+
+void ProgramLoader::State::readListDefinitions() {
+    // {"colours": {"red": 1, "green": 2}, ...}
+    if (json.peek() != Json::Object) fail("listDefs is not an object");
+    json.beginObject();
+    std::string listName;
+    while (json.nextKey(listName)) {
+        if (json.peek() != Json::Object) fail("the LIST " + quoted(listName) + " is not an object of items");
+        const std::int32_t name = intern(listName);
+        if (!listNames.insert(name).second) fail("two LISTs are named " + quoted(listName));
+        const auto origin = static_cast<std::int32_t>(program.listOrigins_.size());
+        const auto first = static_cast<std::int32_t>(program.listItems_.size());
+        json.beginObject();
+        while (json.nextKey(key)) {
+            if (json.peek() != Json::Number) fail("the value of " + quoted(listName + "." + key) + " must be a whole number");
+            const std::int64_t value = readWholeNumber(key);
+            if (value < INT32_MIN || value > INT32_MAX) fail("the value of " + quoted(listName + "." + key) + " is out of range");
+            const std::int32_t item = intern(key);
+            for (std::int32_t i = first; i < static_cast<std::int32_t>(program.listItems_.size()); ++i)
+                if (program.listItems_[static_cast<std::size_t>(i)].name == item)
+                    fail("the LIST " + quoted(listName) + " has two items named " + quoted(key));
+            if (program.listItems_.size() - static_cast<std::size_t>(first) >= kMaxListItems)
+                fail("the LIST " + quoted(listName) + " has more than " + std::to_string(kMaxListItems) + " items");
+            program.listItems_.push_back({origin, item, static_cast<std::int32_t>(value)});
+        }
+        program.listOrigins_.push_back({name, first, static_cast<std::int32_t>(program.listItems_.size()) - first});
+    }
 }
 
 Op ProgramLoader::State::readString(std::string_view s) {
@@ -359,7 +459,6 @@ Op ProgramLoader::State::readString(std::string_view s) {
         return op;
     }
     if (auto command = CommandNames::commandOf(s)) return *command;
-    if (CommandNames::isListOperation(s)) fail("the story uses the LIST operation " + quoted(s) + ", which this runtime does not support");
     fail("unknown command " + quoted(s));
 }
 

@@ -56,12 +56,61 @@ Story& Story::operator=(Story&&) noexcept = default;
 Story::~Story() = default;
 
 bool Story::canContinue() const { return machine_->canContinue(); }
-const std::string& Story::continueLine() { return machine_->continueLine(); }
+
+const std::string& Story::continueLine() {
+    const std::string& line = machine_->continueLine();
+    tellObservers();
+    return line;
+}
+
 const std::vector<std::string>& Story::currentTags() const { return machine_->tags(); }
 const std::vector<Choice>& Story::currentChoices() { return machine_->choices(); }
 void Story::choose(int index) { machine_->choose(index); }
 std::int64_t Story::seed() const { return machine_->seed(); }
 void Story::setSeed(std::int64_t seed) { machine_->setSeed(seed); }
 void Story::setStepLimit(std::uint64_t steps) { machine_->setStepLimit(steps); }
+
+} // namespace story
+
+namespace story {
+
+void Story::bindExternalFunction(std::string_view name, ExternalFunction fn) { machine_->bindExternal(name, std::move(fn)); }
+void Story::setAllowExternalFallbacks(bool allow) { machine_->setAllowExternalFallbacks(allow); }
+void Story::choosePath(std::string_view path) { machine_->choosePath(path); }
+
+FunctionResult Story::evaluateFunction(std::string_view name, const std::vector<Value>& args) {
+    FunctionResult result = machine_->evaluateFunction(name, args);
+    tellObservers();
+    return result;
+}
+
+Value Story::variable(std::string_view name) const { return machine_->global(machine_->globalSlot(name)); }
+
+void Story::setVariable(std::string_view name, Value value) {
+    machine_->setGlobal(machine_->globalSlot(name), std::move(value));
+    tellObservers();
+}
+
+void Story::observeVariable(std::string_view name, VariableObserver observer) {
+    const std::int32_t slot = machine_->globalSlot(name);
+    observers_.push_back({slot, std::string(name), std::move(observer), machine_->global(slot)});
+}
+
+std::string Story::textOf(const Value& value) const {
+    std::string text;
+    value.appendText(*program_, text);
+    return text;
+}
+
+void Story::tellObservers() {
+    // By index: an observer may add another.
+    for (std::size_t i = 0; i < observers_.size(); ++i) {
+        const Value& now = machine_->global(observers_[i].slot);
+        if (now.sameAs(observers_[i].seen)) continue;
+        observers_[i].seen = now;
+        Value told = now;
+        observers_[i].notify(observers_[i].name, told);
+    }
+}
 
 } // namespace story

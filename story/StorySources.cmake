@@ -3,14 +3,17 @@
 set(STORY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CallStack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CommandNames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InkList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InkRandom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsonReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsNumber.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineLookAhead.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Machine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NativeListOps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NativeOps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotANumberError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutputStream.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramLinker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Story.cpp

@@ -1,5 +1,6 @@
 #include "story/StoryVariables.h"
 
+#include "story/InkList.h"
 #include "story/StoryError.h"
 
 #include <string>
@@ -27,6 +28,8 @@ const Value* StoryVariables::find(std::int32_t name, std::int32_t context, const
 }
 
 Value StoryVariables::get(std::int32_t name, const CallStack& callStack) const {
+    const std::int32_t item = program_.listItemOfName(name);
+    if (item >= 0 && !globalExists(name)) return Value::makeList(InkList{{item}, {}});
     const Value* v = find(name, -1, callStack);
     for (int hops = 0; v && v->kind == ValueKind::VariablePointer; ++hops) {
         if (hops > kMaxReferenceHops) throw StoryError("variable references loop");
@@ -67,6 +70,7 @@ void StoryVariables::assign(const Op& op, Value value, CallStack& callStack) {
     if (global) {
         const std::int32_t slot = program_.globalSlot(name);
         if (slot < 0) throw StoryError("no global variable named '" + std::string(program_.name(name)) + "'");
+        keepListOrigins(program_, memory_.global(slot), value);
         memory_.setGlobal(slot, std::move(value));
     } else {
         setTemp(name, std::move(value), declare, context, callStack);
@@ -85,8 +89,17 @@ void StoryVariables::setTemp(std::int32_t name, Value value, bool declare, std::
         throw StoryError("no frame holds the temporary variable '" + std::string(program_.name(name)) + "'");
     Value* slot = frames[index].temp(name);
     if (!slot && !declare) throw StoryError("could not find temporary variable to set: " + std::string(program_.name(name)));
-    if (slot) *slot = std::move(value);
-    else frames[index].temps.push_back({name, std::move(value)});
+    if (slot) {
+        keepListOrigins(program_, *slot, value);
+        *slot = std::move(value);
+    } else {
+        frames[index].temps.push_back({name, std::move(value)});
+    }
+}
+
+void StoryVariables::keepListOrigins(const Program& program, const Value& old, Value& incoming) {
+    if (old.kind != ValueKind::List || incoming.kind != ValueKind::List || !incoming.list->items.empty()) return;
+    incoming = Value::makeList(InkList{{}, old.list->originsIn(program)});
 }
 
 std::int32_t StoryVariables::contextOf(std::int32_t name, const CallStack& callStack) const {

@@ -16,6 +16,8 @@ namespace story {
 ///
 /// A reference names its variable by context: 0 for the globals, n for the n-th frame of the
 /// running thread (from 1), -1 for "a declared global of that name, or else the running frame".
+/// A name that is no global may be a LIST item's ("red", "colours.red"): it reads as a list of
+/// that one item, ahead of a temporary of the same name, as in the reference player.
 class StoryVariables {
 public:
     /// Works on the program's names and the memory's globals; both must outlive this.
@@ -28,6 +30,9 @@ public:
     void assign(const Op& op, Value value, CallStack& callStack);
     /// The context a reference to this name made in the running frame points into.
     std::int32_t contextOf(std::int32_t name, const CallStack& callStack) const;
+    /// An empty list stored over a list keeps the LISTs of the old one, so LIST_ALL of a
+    /// variable set to () still knows its LIST.
+    static void keepListOrigins(const Program& program, const Value& old, Value& incoming);
 
 private:
     const Value* find(std::int32_t name, std::int32_t context, const CallStack& callStack) const;

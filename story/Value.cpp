@@ -1,5 +1,6 @@
 #include "story/Value.h"
 
+#include "story/InkList.h"
 #include "story/JsNumber.h"
 #include "story/Program.h"
 #include "story/NotANumberError.h"
@@ -8,9 +9,47 @@
 
 namespace story {
 
+const char* valueKindName(ValueKind k) {
+    switch (k) {
+    case ValueKind::Bool: return "Bool";
+    case ValueKind::Int: return "Int";
+    case ValueKind::Float: return "Float";
+    case ValueKind::List: return "List";
+    case ValueKind::String: return "String";
+    case ValueKind::DivertTarget: return "DivertTarget";
+    case ValueKind::VariablePointer: return "VariablePointer";
+    case ValueKind::Void: return "Void";
+    case ValueKind::Tag: return "Tag";
+    case ValueKind::None: return "nothing";
+    }
+    return "?";
+}
+
 Value Value::makeNumber(double n) {
     if (std::isnan(n)) throw NotANumberError("arithmetic gave no number (NaN), as when dividing zero by zero");
     return JsNumber::isInteger(n) ? makeInt(n) : makeFloat(n);
+}
+
+Value Value::makeList(InkList list) { return makeList(std::make_shared<const InkList>(std::move(list))); }
+
+Value Value::makeList(std::shared_ptr<const InkList> list) {
+    Value v;
+    v.kind = ValueKind::List;
+    v.list = std::move(list);
+    return v;
+}
+
+bool Value::sameAs(const Value& other) const {
+    if (kind != other.kind) return false;
+    switch (kind) {
+    case ValueKind::String:
+    case ValueKind::Tag: return text == other.text;
+    case ValueKind::List:
+        return list == other.list || (list && other.list && list->items == other.list->items && list->origins == other.list->origins);
+    case ValueKind::DivertTarget: return id == other.id;
+    case ValueKind::VariablePointer: return id == other.id && context == other.context;
+    default: return number == other.number;
+    }
 }
 
 void Value::appendText(const Program& program, std::string& out) const {
@@ -24,6 +63,9 @@ void Value::appendText(const Program& program, std::string& out) const {
         break;
     case ValueKind::String:
         out += text;
+        break;
+    case ValueKind::List:
+        if (list) list->appendText(program, out);
         break;
     case ValueKind::Tag:
         out += "# ";

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace story {
 
 class Program;
+struct InkList;
 
 /// What a value on the evaluation stack or in a variable holds.
-/// The order of Bool..VariablePointer is the order in which mixed operands are promoted.
+/// The order of Bool..VariablePointer is the order in which mixed operands are promoted
+/// (a list never mixes with other kinds but in the few ways NativeListOps allows).
 enum class ValueKind : std::uint8_t {
     None,  ///< no value: a variable that was never set
     Void,  ///< what a function without a return value leaves
@@ -16,10 +19,14 @@ enum class ValueKind : std::uint8_t {
     Bool,
     Int,
     Float,
+    List,
     String,
     DivertTarget,
     VariablePointer,
 };
+
+/// The name of a kind, as error messages give it ("Int", "List").
+const char* valueKindName(ValueKind kind);
 
 /// A runtime value. Numbers are doubles, as in the reference player, so whole results of float
 /// arithmetic become ints there and here alike.
@@ -29,6 +36,7 @@ struct Value {
     std::int32_t id = 0;      ///< DivertTarget: divert target id; VariablePointer: name id
     std::int32_t context = -1; ///< VariablePointer: 0 for a global, else call stack depth of the frame
     std::string text;         ///< String and Tag
+    std::shared_ptr<const InkList> list; ///< List; never changed once made, so copies share it
 
     /// Longest string a story may build; far beyond any line, short of exhausting memory.
     static constexpr std::size_t maxStringBytes = 16u << 20;
@@ -48,11 +56,17 @@ struct Value {
     }
     /// A number whose kind follows from the result: whole numbers are ints, others floats.
     static Value makeNumber(double n);
+    /// A list value.
+    static Value makeList(InkList list);
+    /// A list value that shares list.
+    static Value makeList(std::shared_ptr<const InkList> list);
 
     /// True for Bool, Int and Float.
     bool isNumeric() const { return kind == ValueKind::Bool || kind == ValueKind::Int || kind == ValueKind::Float; }
     /// Appends the value as printed text.
     void appendText(const Program& program, std::string& out) const;
+    /// True when both hold the same: the same kind and the same number, text, target or items.
+    bool sameAs(const Value& other) const;
 
 private:
     static Value make(ValueKind k, double n) {

@@ -16,6 +16,8 @@ function transcript(json, plan) {
   } catch (e) {
     return { text: '', error: String(e.message || e) };
   }
+  // `novela story` binds no EXTERNAL function and lets the story's own ink functions stand in.
+  story.allowExternalFunctionFallbacks = true;
   if (plan.seed !== null && plan.seed !== undefined) story.state.storySeed = plan.seed;
   let lines = 0;
   let turn = 0;

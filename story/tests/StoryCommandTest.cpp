@@ -57,8 +57,9 @@ TEST_F(StoryCommand, PlaysTheStoryWithTheChosenPath) {
 
 TEST_F(StoryCommand, AFileItCannotPlayGetsOneLineNamingItAndStatusTwo) {
     const auto notJson = write("notes.json", "just some notes");
-    const auto withList = write("list.json", R"({"inkVersion":21,"root":["end",null],"listDefs":{"a":{"b":1}}})");
-    for (const auto& file : {notJson, withList, dir_ / "missing.json"}) {
+    // An EXTERNAL function that nothing can stand in for stops the story before its first line.
+    const auto unbound = write("beep.json", R"json({"inkVersion":21,"root":[["^Hi","\n","ev",{"x()":"beep"},"pop","/ev","end",null],null],"listDefs":{}})json");
+    for (const auto& file : {notJson, unbound, dir_ / "missing.json"}) {
         const CommandRun r = run({file.string()});
         EXPECT_EQ(r.status, 2) << file;
         EXPECT_EQ(r.err.rfind(file.string() + ": ", 0), 0u) << r.err;

@@ -44,4 +44,38 @@ inline constexpr const char* kEndlessRecursion =
 inline constexpr const char* kTalkativeRecursion =
     R"json({"inkVersion":21,"root":[[{"->t->":"level"},"done",["done",{"#n":"g-0"}],null],"done",{"level":["^Deeper.","\n",{"->t->":"level"},"->->",null]}],"listDefs":{}})json";
 
+// EXTERNAL rating()
+// EXTERNAL greet(name)
+// VAR mood = 1
+// VAR name = "Ana"
+// Rating {rating()}.
+// {greet(name)}
+// ~ mood = mood + 1
+// Mood {mood}.
+// -> office
+// === office ===
+// In the office.
+// -> END
+// = desk
+// At the desk, mood {mood}.
+// -> END
+// === function rating() ===
+// ~ return 5
+// === function greet(who) ===
+// ~ return "Hola, " + who
+// === function add(a, b) ===
+// Adding {a} and {b}.
+// ~ return a + b
+// === function noisy() ===
+// Just talk.
+inline constexpr const char* kHostCalls =
+    R"json({"inkVersion":21,"root":[["^Rating ","ev",{"x()":"rating"},"out","/ev","^.","\n","ev",{"VAR?":"name"},{"x()":"greet","exArgs":1},"out","/ev","\n","ev",{"VAR?":"mood"},1,"+","/ev",{"VAR=":"mood","re":true},"^Mood ","ev",{"VAR?":"mood"},"out","/ev","^.","\n",{"->":"office"},["done",{"#n":"g-0"}],null],"done",{"office":["^In the office.","\n","end",{"desk":["^At the desk, mood ","ev",{"VAR?":"mood"},"out","/ev","^.","\n","end",null]}],"rating":["ev",5,"/ev","~ret",null],"greet":[{"temp=":"who"},"ev","str","^Hola, ","/str",{"VAR?":"who"},"+","/ev","~ret",null],"add":[{"temp=":"b"},{"temp=":"a"},"^Adding ","ev",{"VAR?":"a"},"out","/ev","^ and ","ev",{"VAR?":"b"},"out","/ev","^.","\n","ev",{"VAR?":"a"},{"VAR?":"b"},"+","/ev","~ret",null],"noisy":["^Just talk.","\n",null],"global decl":["ev",1,{"VAR=":"mood"},"str","^Ana","/str",{"VAR=":"name"},"/ev","end",null]}],"listDefs":{}})json";
+
+// EXTERNAL beep()
+// Hello.
+// ~ beep()
+// Bye.
+inline constexpr const char* kUnboundBeep =
+    R"json({"inkVersion":21,"root":[["^Hello.","\n","ev",{"x()":"beep"},"pop","/ev","\n","^Bye.","\n",["done",{"#n":"g-0"}],null],"done",null],"listDefs":{}})json";
+
 } // namespace storytest

@@ -18,6 +18,8 @@ std::string storyWith(const std::string& content, const std::string& listDefs = 
     return R"({"inkVersion":21,"root":[)" + content + R"(],"listDefs":)" + listDefs + "}";
 }
 
+constexpr const char* kColours = R"({"colours":{"red":1,"green":2}})";
+
 struct Refusal {
     const char* name;
     std::string json;
@@ -56,11 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"IndexPastTheEnd", storyWith(R"({"->":"0.7"},null)"), "the path '0.7' leads nowhere"},
         Refusal{"TwoCommandsInOneObject", storyWith(R"({"->":"0","VAR?":"x"},null)"), "holds two commands"},
         Refusal{"ContainerWithoutEnd", R"({"inkVersion":21,"root":["^Hi"]})", "does not end with null"},
-        Refusal{"ListDeclared", storyWith(R"("end",null)", R"({"colours":{"red":1}})"), "declares a LIST ('colours')"},
-        Refusal{"ListValue", storyWith(R"("ev",{"list":{},"origins":["c"]},"/ev","end",null)"), "LIST value"},
-        Refusal{"ListOperation", storyWith(R"("ev","LIST_COUNT","/ev","end",null)"), "LIST operation 'LIST_COUNT'"},
-        Refusal{"ExternalFunction", storyWith(R"json("ev",1,{"x()":"beep","exArgs":1},"pop","/ev","end",null)json"),
-                "EXTERNAL function 'beep'"},
+        Refusal{"ListItemOfNoList", storyWith(R"("ev",{"list":{"colours.pink":1}},"/ev","end",null)", kColours),
+                "the list item 'colours.pink' is in no LIST"},
+        Refusal{"ListItemWithAnotherValue", storyWith(R"("ev",{"list":{"colours.red":5}},"/ev","end",null)", kColours),
+                "has the value 5 here and 1 in its LIST"},
+        Refusal{"ListItemWithoutItsList", storyWith(R"("ev",{"list":{"red":1}},"/ev","end",null)", kColours),
+                "'red' is not written as LIST.item"},
+        Refusal{"ListValueOfNoList", storyWith(R"("ev",{"list":{},"origins":["c"]},"/ev","end",null)", kColours),
+                "belongs to 'c', which is no LIST"},
+        Refusal{"TwoListsOfOneName", storyWith(R"("end",null)", R"({"a":{"x":1},"a":{"y":1}})"), "two LISTs are named 'a'"},
+        Refusal{"TwoItemsOfOneName", storyWith(R"("end",null)", R"({"a":{"x":1,"x":2}})"), "has two items named 'x'"},
+        Refusal{"ListItemValueNotWhole", storyWith(R"("end",null)", R"({"a":{"x":1.5}})"), "not a whole number"},
+        Refusal{"ListItemValueTooLarge", storyWith(R"("end",null)", R"({"a":{"x":4294967296}})"), "out of range"},
+        Refusal{"ExternalWithNegativeArguments", storyWith(R"json({"x()":"beep","exArgs":-1},"end",null)json"),
+                "EXTERNAL function 'beep' takes -1 arguments"},
         Refusal{"BadUtf8", storyWith("\"^caf\xC3\",\"end\",null"), "not valid UTF-8"},
         Refusal{"OverlongUtf8", storyWith("\"^\xC0\xAF\",\"end\",null"), "not valid UTF-8"},
         Refusal{"ControlCharacterInText", storyWith("\"^a\tb\",\"end\",null"), "control character"},

@@ -102,6 +102,23 @@ TEST(StoryPlaying, RunawayRecursionThatPrintsAtEveryLevelStopsAtTheDepthLimit) {
     EXPECT_LE(lines, 1000);
 }
 
+// A line that grows by one piece of text for ever ("a", divert, "a", ...) stops at the limit of
+// a line's pieces; each piece costs the same however long the line is, so this takes a moment.
+TEST(StoryPlaying, ALineThatNeverEndsStopsAtThePieceLimit) {
+    story::Story s(R"({"inkVersion":21,"root":[[{"->":"l"},"done",null],"done",{"l":["^a",{"->":"l"},null]}],"listDefs":{}})");
+    EXPECT_TRUE(says(errorOf([&] { s.continueLine(); }), "a line grew too long without ending"));
+}
+
+// "pop" and "out" take a value off the evaluation stack; with none there the story is broken.
+TEST(StoryPlaying, PoppingOrPrintingFromAnEmptyEvaluationStackIsRefused) {
+    for (const char* command : {"pop", "out"}) {
+        story::Story s(std::string(R"({"inkVersion":21,"root":[["^Hi","\n","ev",")") + command +
+                       R"(","/ev","^Ho","\n","end",null],null],"listDefs":{}})");
+        EXPECT_EQ(s.continueLine(), "Hi\n") << command;
+        EXPECT_TRUE(says(errorOf([&] { s.continueLine(); }), "the evaluation stack is empty")) << command;
+    }
+}
+
 std::string rollWith(std::int64_t seed) {
     story::Story s(storytest::kRandomRoll);
     s.setSeed(seed);
