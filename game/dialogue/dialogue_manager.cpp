@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputActionError.h"
 #include "game/dialogue/DialoguePlacement.h"
+#include "game/dialogue/StudioFunctions.h"
 #include "game/menus/PauseMenu.h"
 #include "story/StoryError.h"
 
@@ -123,6 +124,8 @@ void dialogue_manager::EnteringDialogueMode(std::shared_ptr<engine::TextAsset> s
     // The story runtime would seed its shuffles and RANDOM from the wall clock; taking the
     // engine's seed instead lets --seed replay a story's chances as it replays the game's.
     currentStory->setSeed(static_cast<std::int64_t>(services().random().seed() % 1000000007u));
+    // A caller may react to how the studio is doing.
+    bindStudioFunctions(*currentStory, scene());
     ++storyGeneration_;
     lineShown_ = false;
     if (auto* placement = object().getComponent<DialoguePlacement>()) placement->place();

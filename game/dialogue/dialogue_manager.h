@@ -20,7 +20,9 @@ namespace game {
 /// more to say. A tap (the "Tap" action of the input component on the runner's object) or Space
 /// moves the story on. While choices wait, a click on a choice slot makes the choice and moves on
 /// in the same press, and so do the keys 1, 2 and 3 for the first, second and third choice shown.
-/// There is one runner per scene, reached through getInstance() by the engine that runs it.
+/// A story may ask for the day's stats and novela type through EXTERNAL functions
+/// (bindStudioFunctions). There is one runner per scene, reached through getInstance() by the
+/// engine that runs it.
 class dialogue_manager : public engine::Component {
     NOVELA_COMPONENT(dialogue_manager)
 public:
