@@ -70,6 +70,12 @@ Key CommandNames::keyOf(std::string_view key) {
     return keys.find(key).value_or(Key::Other);
 }
 
+std::string_view CommandNames::nameOf(Key key) {
+    for (const auto& [name, k] : kKeys)
+        if (k == key) return name;
+    return {};
+}
+
 std::optional<Op> CommandNames::commandOf(std::string_view s) {
     const StringCommands& table = stringCommands();
     if (auto command = table.shortOps.find(s)) return command;

@@ -31,6 +31,8 @@ public:
     static constexpr bool isCommand(Key k) { return k <= Key::External; }
     /// What this object key says; Other for the name of a child container.
     static Key keyOf(std::string_view key);
+    /// The key as a story writes it ("->" for Divert); empty for Other.
+    static std::string_view nameOf(Key key);
     /// The op a plain string of a container stands for, when it is a command or an operator.
     static std::optional<Op> commandOf(std::string_view s);
 };

@@ -3,6 +3,7 @@
 #include "story/Program.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace story {
 
@@ -54,6 +55,43 @@ std::vector<std::int32_t> InkList::ordered(const Program& program) const {
     });
     return sorted;
 }
+
+namespace {
+
+void putWord(std::string& out, std::int32_t word) {
+    char bytes[sizeof word];
+    std::memcpy(bytes, &word, sizeof word);
+    out.append(bytes, sizeof word);
+}
+
+std::int32_t wordAt(std::string_view packed, std::size_t index) {
+    std::int32_t word = 0;
+    if ((index + 1) * sizeof word <= packed.size()) std::memcpy(&word, packed.data() + index * sizeof word, sizeof word);
+    return word;
+}
+
+} // namespace
+
+void InkList::pack(std::string& out) const {
+    out.clear();
+    out.reserve((1 + items.size() + origins.size()) * sizeof(std::int32_t));
+    putWord(out, static_cast<std::int32_t>(items.size()));
+    for (std::int32_t item : items) putWord(out, item);
+    if (items.empty())
+        for (std::int32_t origin : origins) putWord(out, origin);
+}
+
+InkList InkList::unpack(std::string_view packed) {
+    InkList list;
+    const std::size_t words = packed.size() / sizeof(std::int32_t);
+    const auto count = std::min(static_cast<std::size_t>(std::max(wordAt(packed, 0), 0)), words > 0 ? words - 1 : 0);
+    list.items.reserve(count);
+    for (std::size_t i = 1; i <= count; ++i) list.items.push_back(wordAt(packed, i));
+    for (std::size_t i = count + 1; i < words; ++i) list.origins.push_back(wordAt(packed, i));
+    return list;
+}
+
+bool InkList::packedIsEmpty(std::string_view packed) { return wordAt(packed, 0) == 0; }
 
 void InkList::appendText(const Program& program, std::string& out) const {
     bool first = true;

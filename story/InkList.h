@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace story {
@@ -30,6 +31,12 @@ struct InkList {
     std::vector<std::int32_t> ordered(const Program& program) const;
     /// Appends the item names in printing order, separated by ", ".
     void appendText(const Program& program, std::string& out) const;
+    /// Writes the list into out as bytes: the count of items, the items, then the kept LISTs.
+    void pack(std::string& out) const;
+    /// The list that pack() wrote.
+    static InkList unpack(std::string_view packed);
+    /// True when the list that pack() wrote has no items.
+    static bool packedIsEmpty(std::string_view packed);
 };
 
 } // namespace story

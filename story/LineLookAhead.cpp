@@ -11,7 +11,12 @@ constexpr std::uint64_t kNotChecked = std::numeric_limits<std::uint64_t>::max();
 } // namespace
 
 void LineLookAhead::begin(PlayState& live, StoryMemory& memory) {
-    kept_ = live;
+    // The output is not copied: it marks where the line ends and can go back there itself,
+    // so a long line is not copied at every line break it meets.
+    kept_.callStack = live.callStack;
+    kept_.evaluation = live.evaluation;
+    kept_.pending = live.pending;
+    kept_.registers = live.registers;
     memory.beginJournal();
     active_ = true;
     lineTextKnown_ = false; // worked out of the kept copy only if a change needs it
@@ -23,7 +28,7 @@ void LineLookAhead::begin(PlayState& live, StoryMemory& memory) {
 void LineLookAhead::restore(PlayState& live, StoryMemory& memory) {
     std::swap(live.callStack, kept_.callStack);
     std::swap(live.evaluation, kept_.evaluation);
-    std::swap(live.output, kept_.output);
+    live.output.backToMark();
     std::swap(live.pending, kept_.pending);
     live.registers = kept_.registers;
     memory.rollback();
@@ -31,7 +36,8 @@ void LineLookAhead::restore(PlayState& live, StoryMemory& memory) {
     checkedVersion_ = kNotChecked;
 }
 
-void LineLookAhead::discard(StoryMemory& memory) {
+void LineLookAhead::discard(PlayState& live, StoryMemory& memory) {
+    live.output.dropMark();
     memory.commit();
     active_ = false;
     checkedVersion_ = kNotChecked;
@@ -42,14 +48,19 @@ LineLookAhead::Change LineLookAhead::change(const OutputStream& output) {
     // Mostly the line so far is untouched and words were only added after it: the answer then
     // follows from the new entries alone, without rebuilding the whole line on every step.
     const OutputStream::Tail tail = output.sinceMark();
+    if (tail.newlineRemoved) {
+        checkedVersion_ = output.version();
+        checkedChange_ = Change::NewlineRemoved;
+        return checkedChange_;
+    }
     if (tail.intact) {
         checkedVersion_ = output.version();
         checkedChange_ = tail.visibleText || tail.tags > 0 ? Change::Extended : Change::None;
         return checkedChange_;
     }
     if (!lineTextKnown_) {
-        kept_.output.text(lineText_);
-        lineTags_ = kept_.output.tagCount();
+        output.markedText(lineText_);
+        lineTags_ = output.markedTagCount();
         lineTextKnown_ = true;
     }
     output.text(scratch_);

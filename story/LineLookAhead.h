@@ -30,13 +30,13 @@ public:
     /// Puts the kept state back: the line ends where it was kept.
     void restore(PlayState& live, StoryMemory& memory);
     /// Keeps everything played since begin(): the line did not end there after all.
-    void discard(StoryMemory& memory);
+    void discard(PlayState& live, StoryMemory& memory);
     /// What output has gained since begin(); answered from what changed, not the whole line.
     Change change(const OutputStream& output);
 
 
 private:
-    PlayState kept_;
+    PlayState kept_; ///< all but its output, which keeps its own mark
     bool active_ = false;
     // The line's text and tags at begin(), worked out of the kept copy when a change that
     // touched the line so far needs them, which is seldom.

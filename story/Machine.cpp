@@ -1,6 +1,7 @@
 #include "story/Machine.h"
 
 #include "story/InkRandom.h"
+#include "story/LimitError.h"
 #include "story/NativeOp.h"
 #include "story/NativeOps.h"
 #include "story/NotANumberError.h"
@@ -36,6 +37,7 @@ std::string trimInline(const std::string& s) {
 }
 
 [[noreturn]] void fail(const std::string& message) { throw StoryError(message); }
+[[noreturn]] void runaway(const std::string& message) { throw LimitError(message); }
 
 } // namespace
 
@@ -206,7 +208,7 @@ void Machine::setGlobal(std::int32_t slot, Value value) {
 void Machine::checkHostValue(const Value& v, const std::string& what) const {
     // Divert targets and references name places of this very program, which the host cannot make.
     const bool ok = ((v.kind == ValueKind::Bool || v.kind == ValueKind::Int || v.kind == ValueKind::Float) && !std::isnan(v.number)) ||
-                    v.kind == ValueKind::String || (v.kind == ValueKind::List && v.list && holdsOwnItems(*v.list));
+                    v.kind == ValueKind::String || (v.kind == ValueKind::List && holdsOwnItems(v.list()));
     if (!ok) fail(what + " cannot be a " + std::string(valueKindName(v.kind)) + " value from the host");
 }
 
@@ -220,6 +222,8 @@ void Machine::continueInternal() {
         try {
             endsInNewline = continueSingleStep();
         } catch (const NotANumberError&) {
+            throw;
+        } catch (const LimitError&) {
             throw;
         } catch (const StoryError&) {
             if (!lookAhead_.active()) throw;
@@ -252,7 +256,7 @@ void Machine::continueInternal() {
 
 bool Machine::continueSingleStep() {
     if (++steps_ > stepLimit_)
-        fail("the story took " + std::to_string(stepLimit_) + " steps without finishing a line");
+        runaway("the story took " + std::to_string(stepLimit_) + " steps without finishing a line");
     step();
     // The limits are far from anything real, so looking every few dozen steps is plenty.
     if ((steps_ & 31) == 0) checkLimits();
@@ -266,13 +270,13 @@ bool Machine::continueSingleStep() {
                 restoreLine();
                 return true;
             }
-            if (change == LineLookAhead::Change::NewlineRemoved) lookAhead_.discard(memory_);
+            if (change == LineLookAhead::Change::NewlineRemoved) lookAhead_.discard(state_, memory_);
         }
         if (state_.output.endsInNewline()) {
             if (canContinue()) {
                 if (!lookAhead_.active()) lookAhead_.begin(state_, memory_);
             } else {
-                lookAhead_.discard(memory_);
+                lookAhead_.discard(state_, memory_);
             }
         }
     }
@@ -306,7 +310,8 @@ void Machine::step() {
         return;
     }
 
-    const bool logic = performLogic(*op);
+    // Text and values (the first codes) are content, never logic.
+    const bool logic = op->code >= OpCode::EvalStart && performLogic(*op);
     if (currentPointer().isNull()) return;
     if (!logic) {
         if (op->code == OpCode::ChoicePoint) processChoice(*op);
@@ -318,10 +323,10 @@ void Machine::step() {
 }
 
 void Machine::checkLimits() const {
-    if (state_.evaluation.size() > kMaxValues) fail("the evaluation stack holds more than " + std::to_string(kMaxValues) + " values");
-    if (state_.callStack.threadCount() > kMaxThreads) fail("more than " + std::to_string(kMaxThreads) + " threads are open");
+    if (state_.evaluation.size() > kMaxValues) runaway("the evaluation stack holds more than " + std::to_string(kMaxValues) + " values");
+    if (state_.callStack.threadCount() > kMaxThreads) runaway("more than " + std::to_string(kMaxThreads) + " threads are open");
     if (static_cast<std::size_t>(state_.output.size()) > kMaxLinePieces || state_.output.bufferBytes() > kMaxLineBytes)
-        fail("a line grew too long without ending (runaway output?)");
+        runaway("a line grew too long without ending (runaway output?)");
 }
 
 void Machine::pushContent(const Op& op) {
@@ -343,7 +348,7 @@ void Machine::pushContent(const Op& op) {
             v.context = op.b == -1 ? variables_.contextOf(op.a, state_.callStack) : op.b;
             break;
         case OpCode::Void: v.kind = ValueKind::Void; break;
-        case OpCode::ListValue: v = Value::makeList(program_.listLiteral(op.a)); break;
+        case OpCode::ListValue: v = program_.listLiteral(op.a); break;
         case OpCode::LegacyTag:
             v.kind = ValueKind::Tag;
             v.text = std::string(program_.text(op.a));
@@ -373,6 +378,49 @@ void Machine::pushContent(const Op& op) {
 void Machine::pushOutputText(std::string_view text) {
     TextPiece piece = state_.output.own(text);
     state_.output.pushText(piece, textFlagsOf(text), state_.callStack.frames());
+}
+
+void Machine::divert(const Op& op) {
+    if (op.flags & DivertConditional) {
+        if (!truthy(pop())) return;
+    }
+    if (op.flags & DivertVariableTarget) {
+        Value v = variables_.get(op.a, state_.callStack);
+        if (v.kind == ValueKind::None)
+            fail("tried to divert using a target from a variable that could not be found (" +
+                 std::string(program_.name(op.a)) + ")");
+        if (v.kind != ValueKind::DivertTarget)
+            fail("tried to divert to a target from a variable, but the variable (" +
+                 std::string(program_.name(op.a)) + ") didn't contain a divert target");
+        state_.registers.diverted = program_.divertTarget(v.id).pointer;
+    } else {
+        state_.registers.diverted = {op.a, op.b};
+    }
+    if (op.flags & DivertPushes) {
+        if (state_.callStack.depth() >= kMaxFrames) runaway("the call stack is too deep (runaway recursion?)");
+        state_.callStack.push((op.flags & DivertTunnel) ? FrameType::Tunnel : FrameType::Function, state_.output.size());
+    }
+    if (state_.registers.diverted.isNull()) fail("divert resolution failed");
+}
+
+void Machine::evalOutput() {
+    // An "out" with nothing to print is content no compiler writes; refuse it rather than guess.
+    Value v = pop();
+    if (v.kind == ValueKind::Void) return;
+    scratch_.clear();
+    v.appendText(program_, scratch_);
+    pushOutputText(scratch_);
+}
+
+void Machine::callNative(const Op& op) {
+    const auto nop = static_cast<NativeOp>(op.a);
+    const NativeOpInfo& info = nativeOpInfo(nop);
+    const std::size_t n = info.arity;
+    if (state_.evaluation.size() < n) fail("not enough values for " + std::string(info.name));
+    Value args[2];
+    for (std::size_t i = 0; i < n; ++i) args[i] = std::move(state_.evaluation[state_.evaluation.size() - n + i]);
+    state_.evaluation.resize(state_.evaluation.size() - n);
+    push(NativeOps::apply(nop, args, program_));
 }
 
 bool Machine::performLogic(const Op& op) {
@@ -445,37 +493,6 @@ bool Machine::performLogic(const Op& op) {
     }
 }
 
-void Machine::divert(const Op& op) {
-    if (op.flags & DivertConditional) {
-        if (!truthy(pop())) return;
-    }
-    if (op.flags & DivertVariableTarget) {
-        Value v = variables_.get(op.a, state_.callStack);
-        if (v.kind == ValueKind::None)
-            fail("tried to divert using a target from a variable that could not be found (" +
-                 std::string(program_.name(op.a)) + ")");
-        if (v.kind != ValueKind::DivertTarget)
-            fail("tried to divert to a target from a variable, but the variable (" +
-                 std::string(program_.name(op.a)) + ") didn't contain a divert target");
-        state_.registers.diverted = program_.divertTarget(v.id).pointer;
-    } else {
-        state_.registers.diverted = {op.a, op.b};
-    }
-    if (op.flags & DivertPushes) {
-        if (state_.callStack.depth() >= kMaxFrames) fail("the call stack is too deep (runaway recursion?)");
-        state_.callStack.push((op.flags & DivertTunnel) ? FrameType::Tunnel : FrameType::Function, state_.output.size());
-    }
-    if (state_.registers.diverted.isNull()) fail("divert resolution failed");
-}
-
-void Machine::evalOutput() {
-    // An "out" with nothing to print is content no compiler writes; refuse it rather than guess.
-    Value v = pop();
-    if (v.kind == ValueKind::Void) return;
-    scratch_.clear();
-    v.appendText(program_, scratch_);
-    pushOutputText(scratch_);
-}
 
 void Machine::popFrame(const Op& op) {
     const FrameType type = op.code == OpCode::PopFunction ? FrameType::Function : FrameType::Tunnel;
@@ -549,17 +566,6 @@ void Machine::seedRandom() {
     push(std::move(v));
 }
 
-void Machine::callNative(const Op& op) {
-    const auto nop = static_cast<NativeOp>(op.a);
-    const NativeOpInfo& info = nativeOpInfo(nop);
-    const std::size_t n = info.arity;
-    if (state_.evaluation.size() < n) fail("not enough values for " + std::string(info.name));
-    Value args[2];
-    for (std::size_t i = 0; i < n; ++i) args[i] = std::move(state_.evaluation[state_.evaluation.size() - n + i]);
-    state_.evaluation.resize(state_.evaluation.size() - n);
-    push(NativeOps::apply(nop, args, program_));
-}
-
 void Machine::listFromInt() {
     // colours(2): the item of a LIST with that value, or an empty list.
     Value number = pop();
@@ -581,15 +587,17 @@ void Machine::listRange() {
     Value minBound = pop();
     Value target = pop();
     if (target.kind != ValueKind::List) fail("LIST_RANGE expects a list, a minimum and a maximum");
-    const InkList& list = *target.list;
+    const InkList list = target.list();
     if (list.items.empty()) {
         push(Value::makeList(InkList{}));
         return;
     }
     auto bound = [&](const Value& v, bool isMin, double otherwise) {
         if (v.kind == ValueKind::Int) return v.number;
-        if (v.kind == ValueKind::List && !v.list->items.empty())
-            return static_cast<double>(program_.listItem(isMin ? v.list->minItem(program_) : v.list->maxItem(program_)).value);
+        if (v.kind == ValueKind::List && !v.isEmptyList()) {
+            const InkList l = v.list();
+            return static_cast<double>(program_.listItem(isMin ? l.minItem(program_) : l.maxItem(program_)).value);
+        }
         return otherwise;
     };
     const double low = bound(minBound, true, 0);
@@ -606,7 +614,7 @@ void Machine::listRange() {
 void Machine::listRandom() {
     Value target = pop();
     if (target.kind != ValueKind::List) fail("LIST_RANDOM expects a list");
-    const InkList& list = *target.list;
+    const InkList list = target.list();
     if (list.items.empty()) {
         push(Value::makeList(InkList{}));
         return;
@@ -631,7 +639,7 @@ void Machine::callExternal(const Op& op) {
         if (!allowFallbacks_ || external.fallback < 0)
             fail("EXTERNAL function " + quoted(program_.text(external.name)) + " is not bound");
         // The story's own function of that name stands in, with the arguments already pushed.
-        if (state_.callStack.depth() >= kMaxFrames) fail("the call stack is too deep (runaway recursion?)");
+        if (state_.callStack.depth() >= kMaxFrames) runaway("the call stack is too deep (runaway recursion?)");
         state_.callStack.push(FrameType::Function, state_.output.size());
         state_.registers.diverted = {external.fallback, 0};
         return;
@@ -738,7 +746,7 @@ void Machine::processChoice(const Op& op) {
     choice.tags = std::move(tags);
     choice.text = trimInline(startText + choiceOnlyText);
     choice.invisibleDefault = op.flags & ChoiceIsInvisibleDefault;
-    if (state_.pending.size() >= kMaxChoices) fail("more than " + std::to_string(kMaxChoices) + " choices are open");
+    if (state_.pending.size() >= kMaxChoices) runaway("more than " + std::to_string(kMaxChoices) + " choices are open");
     state_.pending.push_back(std::move(choice));
     choicesDirty_ = true;
 }
@@ -786,7 +794,7 @@ bool Machine::truthy(const Value& v) const {
     case ValueKind::Int:
     case ValueKind::Float: return v.number != 0;
     case ValueKind::String: return !v.text.empty();
-    case ValueKind::List: return !v.list->items.empty();
+    case ValueKind::List: return !v.isEmptyList();
     case ValueKind::DivertTarget:
         fail("a divert target (to " + std::string(program_.text(program_.divertTarget(v.id).path)) +
                                          ") cannot be used as a condition");

@@ -130,7 +130,10 @@ private:
     bool choicesDirty_ = true;
     std::string scratch_;
     std::vector<std::int32_t> unpicked_; ///< scratch of shuffleIndex
-    std::uint64_t stepLimit_ = 50'000'000;
+    // Tens of thousands of times what a line of the game's stories takes, and reached in well
+    // under a tenth of a second, so content that loops without output stops before the game
+    // stalls (and within the fuzzer's time bound under the sanitizers).
+    std::uint64_t stepLimit_ = 2'000'000;
     std::uint64_t steps_ = 0;
     bool broken_ = false;
     bool playing_ = false;  ///< inside continueLine(), where a bound function may call back

@@ -16,7 +16,7 @@ namespace {
 
 bool truthOf(const Value& v) {
     switch (v.kind) {
-    case ValueKind::List: return !v.list->items.empty();
+    case ValueKind::List: return !v.isEmptyList();
     case ValueKind::String: return !v.text.empty();
     case ValueKind::Bool:
     case ValueKind::Int:
@@ -132,17 +132,17 @@ Value binary(NativeOp op, const InkList& x, const InkList& y, const Program& pro
 } // namespace
 
 Value NativeListOps::apply(NativeOp op, Value* args, const Program& program) {
-    if (nativeOpInfo(op).arity == 1) return unary(op, *args[0].list, program);
+    if (nativeOpInfo(op).arity == 1) return unary(op, args[0].list(), program);
     const Value& a = args[0];
     const Value& b = args[1];
     if ((op == NativeOp::Add || op == NativeOp::Subtract) && a.kind == ValueKind::List && b.kind == ValueKind::Int)
-        return Value::makeList(moved(*a.list, op == NativeOp::Add ? b.number : -b.number, program));
+        return Value::makeList(moved(a.list(), op == NativeOp::Add ? b.number : -b.number, program));
     if ((op == NativeOp::And || op == NativeOp::Or) && (a.kind != ValueKind::List || b.kind != ValueKind::List)) {
         const bool x = truthOf(a), y = truthOf(b);
         return Value::makeBool(op == NativeOp::And ? x && y : x || y);
     }
     if (a.kind != ValueKind::List || b.kind != ValueKind::List) cannotMix(op, a, b);
-    return binary(op, *a.list, *b.list, program);
+    return binary(op, a.list(), b.list(), program);
 }
 
 } // namespace story

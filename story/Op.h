@@ -4,7 +4,8 @@
 
 namespace story {
 
-/// What one content item of a container does when the runtime reaches it.
+/// What one content item of a container does when the runtime reaches it. Content comes first:
+/// everything before EvalStart goes to the output or the evaluation stack as it is.
 enum class OpCode : std::uint8_t {
     // Content that goes to the output stream or, inside an expression, to the evaluation stack.
     Text,

@@ -29,7 +29,10 @@ TextPiece sub(const TextPiece& p, std::size_t from, std::size_t to) {
 
 } // namespace
 
+const OutputStream::Links OutputStream::kNoLinks{};
+
 void OutputStream::clear() {
+    dropMark();
     lowestChange_ = 0;
     entries_.clear();
     buffer_.clear();
@@ -104,17 +107,32 @@ void OutputStream::link(std::size_t index) {
     Entry& e = entries_[index];
     e.links = index > 0 ? entries_[index - 1].links : Links{};
     const auto at = static_cast<std::int32_t>(index);
+    Links& l = e.links;
     switch (e.kind) {
-    case Kind::Glue: e.links.glue = at; break;
-    case Kind::BeginString: e.links.string = e.links.marker = at; break;
+    case Kind::Glue: l.glue = at; break;
+    case Kind::BeginString: l.string = l.marker = at; break;
     case Kind::BeginTag:
-    case Kind::EndTag: e.links.marker = at; break;
-    case Kind::Text:
-        e.links.text = at;
-        if (isNewline(e.flags)) e.links.newline = at;
-        else if (isNonWhitespace(e.flags)) e.links.words = at;
+        // A tag begun inside another ends the first, when it has text.
+        if (l.inTag && l.tagPending) ++l.tags;
+        l.marker = at;
+        l.inTag = true;
+        l.tagPending = false;
         break;
-    case Kind::Tag: break;
+    case Kind::EndTag:
+        if (l.tagPending) ++l.tags;
+        l.marker = at;
+        l.inTag = l.tagPending = false;
+        break;
+    case Kind::Text:
+        l.text = at;
+        if (isNewline(e.flags)) l.newline = at;
+        else if (isNonWhitespace(e.flags)) l.words = at;
+        if (l.inTag) l.tagPending = l.tagPending || e.piece.length > 0;
+        else if (!(e.flags & TextInlineWhitespace)) ++l.visible;
+        break;
+    case Kind::Tag:
+        if (!l.inTag && e.piece.length > 0) ++l.tags;
+        break;
     }
 }
 
@@ -162,6 +180,8 @@ void OutputStream::removeFrom(std::size_t index, Kind kind) {
     std::size_t kept = index;
     for (std::size_t i = index; i < entries_.size(); ++i) {
         if (entries_[i].kind == kind) {
+            // Nothing has moved yet at the first removal, so the line up to the mark is whole.
+            if (kept == i) keepMarkedFrom(i, kind == Kind::Text);
             lowestChange_ = std::min(lowestChange_, kept);
             continue;
         }
@@ -174,6 +194,7 @@ void OutputStream::removeFrom(std::size_t index, Kind kind) {
 }
 
 void OutputStream::truncate(std::size_t size) {
+    keepMarkedFrom(size, true);
     lowestChange_ = std::min(lowestChange_, size);
     entries_.resize(size);
     ++version_;
@@ -237,43 +258,84 @@ void OutputStream::endTagInString(std::string& out) {
 
 void OutputStream::mark() {
     markSize_ = entries_.size();
+    markBuffer_ = buffer_.size();
     lowestChange_ = markSize_;
-    markInTag_ = false;
-    for (const Entry& e : entries_) {
-        if (e.kind == Kind::BeginTag) markInTag_ = true;
-        else if (e.kind == Kind::EndTag) markInTag_ = false;
-    }
+    markInTag_ = last().inTag;
+    marked_ = true;
+    markedFrom_ = markSize_;
+    markedTail_.clear();
+    markNewline_ = last().newline;
+    newlineRemoved_ = false;
+}
+
+void OutputStream::keepMarkedFrom(std::size_t index, bool removesText) {
+    if (!marked_ || index >= markedFrom_) return;
+    // Text removed from the line's last break on takes the break with it: the line goes on.
+    if (markedFrom_ == markSize_ && removesText && markNewline_ >= 0 && index <= static_cast<std::size_t>(markNewline_))
+        newlineRemoved_ = true;
+    markedTail_.insert(markedTail_.begin(), entries_.begin() + static_cast<long>(index),
+                       entries_.begin() + static_cast<long>(markedFrom_));
+    markedFrom_ = index;
+}
+
+void OutputStream::backToMark() {
+    // Text the stream owns is only ever appended, so what lay before the mark is still there.
+    entries_.resize(markedFrom_);
+    entries_.insert(entries_.end(), markedTail_.begin(), markedTail_.end());
+    buffer_.resize(markBuffer_);
+    dropMark();
+    ++version_;
+}
+
+void OutputStream::dropMark() {
+    marked_ = false;
+    markedTail_.clear();
+    markSize_ = markedFrom_ = 0;
 }
 
 OutputStream::Tail OutputStream::sinceMark() const {
     Tail tail;
+    tail.newlineRemoved = newlineRemoved_;
     if (lowestChange_ < markSize_ || markInTag_) return tail;
     tail.intact = true;
-    tail.tags = countTags(markSize_);
-    bool inTag = false;
-    for (std::size_t i = markSize_; i < entries_.size() && !tail.visibleText; ++i) {
-        const Entry& e = entries_[i];
-        if (e.kind == Kind::BeginTag) inTag = true;
-        else if (e.kind == Kind::EndTag) inTag = false;
-        else if (e.kind == Kind::Text && !inTag)
-            for (char c : view(e.piece))
-                if (!isInline(c)) tail.visibleText = true;
-    }
+    const Links& before = markSize_ > 0 ? entries_[markSize_ - 1].links : kNoLinks;
+    const Links& now = last();
+    tail.tags = static_cast<std::size_t>(now.tags - before.tags + (now.tagPending ? 1 : 0));
+    tail.visibleText = now.visible > before.visible;
     return tail;
+}
+
+void OutputStream::appendText(const Entry* begin, const Entry* end, bool& inTag) const {
+    for (const Entry* e = begin; e != end; ++e) {
+        if (e->kind == Kind::Text) {
+            if (!inTag) scratch_.append(view(e->piece));
+        } else if (e->kind == Kind::BeginTag) {
+            inTag = true;
+        } else if (e->kind == Kind::EndTag) {
+            inTag = false;
+        }
+    }
+}
+
+void OutputStream::markedText(std::string& out) const {
+    scratch_.clear();
+    bool inTag = false;
+    appendText(entries_.data(), entries_.data() + std::min(markedFrom_, entries_.size()), inTag);
+    appendText(markedTail_.data(), markedTail_.data() + markedTail_.size(), inTag);
+    out.clear();
+    cleanWhitespace(scratch_, out);
+}
+
+std::size_t OutputStream::markedTagCount() const {
+    if (markSize_ == 0) return 0;
+    const Links& l = markedTail_.empty() ? entries_[markSize_ - 1].links : markedTail_.back().links;
+    return static_cast<std::size_t>(l.tags + (l.tagPending ? 1 : 0));
 }
 
 void OutputStream::text(std::string& out) const {
     scratch_.clear();
     bool inTag = false;
-    for (const Entry& e : entries_) {
-        if (e.kind == Kind::Text) {
-            if (!inTag) scratch_.append(view(e.piece));
-        } else if (e.kind == Kind::BeginTag) {
-            inTag = true;
-        } else if (e.kind == Kind::EndTag) {
-            inTag = false;
-        }
-    }
+    appendText(entries_.data(), entries_.data() + entries_.size(), inTag);
     out.clear();
     cleanWhitespace(scratch_, out);
 }
@@ -304,29 +366,9 @@ void OutputStream::tags(std::vector<std::string>& out) const {
     if (!scratch_.empty()) flush();
 }
 
-std::size_t OutputStream::tagCount() const { return countTags(0); }
-
-std::size_t OutputStream::countTags(std::size_t from) const {
-    std::size_t count = 0;
-    bool inTag = false;
-    std::size_t pending = 0;
-    for (std::size_t i = from; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        if (e.kind == Kind::BeginTag) {
-            if (inTag && pending > 0) ++count;
-            pending = 0;
-            inTag = true;
-        } else if (e.kind == Kind::EndTag) {
-            if (pending > 0) ++count;
-            pending = 0;
-            inTag = false;
-        } else if (inTag) {
-            if (e.kind == Kind::Text) pending += e.piece.length;
-        } else if (e.kind == Kind::Tag && e.piece.length > 0) {
-            ++count;
-        }
-    }
-    return count + (pending > 0 ? 1 : 0);
+std::size_t OutputStream::tagCount() const {
+    const Links& l = last();
+    return static_cast<std::size_t>(l.tags + (l.tagPending ? 1 : 0));
 }
 
 void OutputStream::cleanWhitespace(std::string_view in, std::string& out) {

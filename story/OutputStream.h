@@ -67,20 +67,30 @@ public:
     /// What was written after mark(), read without rebuilding the line.
     struct Tail {
         bool intact = false;      ///< nothing before the mark changed (otherwise the rest says nothing)
+        bool newlineRemoved = false; ///< the line break that ended the line at the mark is gone
         bool visibleText = false; ///< text other than spaces and tabs, outside tags
         std::size_t tags = 0;     ///< tags finished or begun
     };
-    /// Remembers the end of the stream, for sinceMark().
+    /// Remembers the end of the stream, for sinceMark() and backToMark().
     void mark();
     /// What the stream gained after mark().
     Tail sinceMark() const;
+    /// Puts the stream back as it was at mark(), and forgets the mark.
+    void backToMark();
+    /// Forgets the mark, keeping what came after it.
+    void dropMark();
+    /// The line's text as it was at mark(), whitespace cleaned.
+    void markedText(std::string& out) const;
+    /// Number of tags the line had at mark().
+    std::size_t markedTagCount() const;
     /// Changes whenever the stream changes, so callers can cache what they read from it.
     std::uint64_t version() const { return version_; }
     /// Collapses runs of spaces and drops them at line ends, as the reference does.
     static void cleanWhitespace(std::string_view in, std::string& out);
 
 private:
-    /// Index of the last entry of each sort at or before an entry, or -1.
+    /// Index of the last entry of each sort at or before an entry, or -1; and how many tags
+    /// and visible texts the stream holds up to it.
     struct Links {
         std::int32_t glue = -1;
         std::int32_t string = -1; ///< BeginString
@@ -88,6 +98,10 @@ private:
         std::int32_t words = -1;  ///< text other than whitespace
         std::int32_t newline = -1;
         std::int32_t text = -1;   ///< any text
+        std::int32_t tags = 0;    ///< tags finished
+        std::int32_t visible = 0; ///< texts outside tags with more than spaces and tabs
+        bool inTag = false;       ///< between BeginTag and EndTag
+        bool tagPending = false;  ///< in a tag that already has text
     };
     struct Entry {
         Kind kind;
@@ -99,14 +113,11 @@ private:
     std::string_view view(const TextPiece& p) const {
         return p.data ? std::string_view(p.data, p.length) : std::string_view(buffer_.data() + p.offset, p.length);
     }
-    const Links& last() const {
-        static const Links none;
-        return entries_.empty() ? none : entries_.back().links;
-    }
+    const Links& last() const { return entries_.empty() ? kNoLinks : entries_.back().links; }
+    static const Links kNoLinks;
     void append(Kind kind, std::uint8_t flags, TextPiece piece);
     void link(std::size_t index);
     void pushPart(TextPiece piece, std::uint8_t flags, std::vector<Frame>& frames);
-    std::size_t countTags(std::size_t from) const;
     void trimNewlines();
     void removeGlue();
     /// Removes the entries of this kind from index on, in one pass.
@@ -118,6 +129,16 @@ private:
     std::string buffer_;
     mutable std::string scratch_;
     std::size_t markSize_ = 0;
+    std::size_t markBuffer_ = 0;
+    bool marked_ = false;
+    // Only the end of a line changes while looking past it: entries from markedFrom_ to the mark
+    // are kept in markedTail_ once something there is about to change, and no earlier ones.
+    std::size_t markedFrom_ = 0;
+    std::vector<Entry> markedTail_;
+    std::int32_t markNewline_ = -1; ///< the line break that ended the line at the mark
+    bool newlineRemoved_ = false;
+    void keepMarkedFrom(std::size_t index, bool removesText);
+    void appendText(const Entry* begin, const Entry* end, bool& inTag) const;
     std::size_t lowestChange_ = 0; ///< lowest entry index removed since mark()
     bool markInTag_ = true;        ///< the mark fell inside a tag, so the tail cannot be read alone
     std::uint64_t version_ = 0;

@@ -4,6 +4,7 @@
 #include "story/Op.h"
 #include "story/Pointer.h"
 #include "story/TextFlags.h"
+#include "story/Value.h"
 
 #include <cstdint>
 #include <memory>
@@ -126,7 +127,7 @@ public:
         return static_cast<std::size_t>(nameId) < listItemOfName_.size() ? listItemOfName_[static_cast<std::size_t>(nameId)] : -1;
     }
     /// A list value written in the story, by list literal id.
-    const std::shared_ptr<const InkList>& listLiteral(std::int32_t id) const { return listLiterals_[static_cast<std::size_t>(id)]; }
+    const Value& listLiteral(std::int32_t id) const { return listLiterals_[static_cast<std::size_t>(id)]; }
     /// EXTERNAL function by id.
     const ExternalInfo& external(std::int32_t id) const { return externals_[static_cast<std::size_t>(id)]; }
     /// Number of EXTERNAL functions.
@@ -155,7 +156,7 @@ private:
     std::vector<ListOriginInfo> listOrigins_;
     std::vector<ListItemInfo> listItems_;
     std::vector<std::int32_t> listItemOfName_;  ///< by name id
-    std::vector<std::shared_ptr<const InkList>> listLiterals_;
+    std::vector<Value> listLiterals_;
     std::vector<ExternalInfo> externals_;
     std::string chars_;
     std::int32_t globalCount_ = 0;

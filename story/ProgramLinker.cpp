@@ -105,7 +105,7 @@ void ProgramLinker::resolveLists() {
             if (origin < 0) throw StoryError("a list value belongs to " + quoted(program_.text(name)) + ", which is no LIST of the story");
             list.origins.push_back(origin);
         }
-        program_.listLiterals_[static_cast<std::size_t>(pending.literal)] = std::make_shared<const InkList>(std::move(list));
+        program_.listLiterals_[static_cast<std::size_t>(pending.literal)] = Value::makeList(list);
     }
     pendingLists_.clear();
     if (itemOfName.empty()) return;

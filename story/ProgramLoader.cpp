@@ -49,6 +49,8 @@ struct ProgramLoader::State {
     std::string key;                          // scratch for object keys
     std::string text;                         // scratch for string values
     std::string commandValue;                 // scratch for the value of a command key
+    std::vector<ProgramLinker::ListItemName> listItems; // scratch for the items of a list value
+    std::vector<std::int32_t> listOrigins;              // and the LISTs it keeps
 
     State(Program& p, JsonReader& reader)
         : program(p), json(reader), stringIds(p), linker(p, stringIds) {}
@@ -102,14 +104,13 @@ struct ProgramLoader::State {
     }
 
     // What one content object of a container says, gathered before its op is made.
+    // Plain data, as the loader makes one for every object of the story; a list value's items
+    // go to the State's listItems and listOrigins.
     struct ObjectFields {
         std::optional<Key> command;
-        std::string commandKey;  // as written, for messages
         bool conditional = false, variable = false, reassign = false;
         std::int64_t choiceFlags = 0, contextIndex = -1, externalArgs = 0;
         bool sawNamed = false, sawTerminatorKey = false;
-        std::vector<ProgramLinker::ListItemName> listItems;
-        std::vector<std::int32_t> listOrigins;
     };
 
     void readStory();
@@ -117,7 +118,7 @@ struct ProgramLoader::State {
     std::int32_t readContainer(std::int32_t parent, std::int32_t indexInParent, std::int32_t name);
     void readObject(std::int32_t self, std::vector<Op>& ops, bool& isTerminator, std::int32_t& ownName);
     void readObjectFields(std::int32_t self, ObjectFields& fields, std::int32_t& ownName);
-    void readListItems(std::vector<ProgramLinker::ListItemName>& items);
+    void readListItems();
     Op commandOp(std::int32_t self, std::int32_t local, const ObjectFields& fields);
     std::int32_t externalId(std::int32_t name);
     Op readString(std::string_view s);
@@ -249,9 +250,9 @@ void ProgramLoader::State::readObjectFields(std::int32_t self, ObjectFields& fie
         if (json.peek() != type) fail("the value of " + quoted(key) + " must be " + what);
     };
     auto setCommand = [&](Key k) {
-        if (fields.command) fail("an object holds two commands: " + quoted(fields.commandKey) + " and " + quoted(key));
+        if (fields.command)
+            fail("an object holds two commands: " + quoted(CommandNames::nameOf(*fields.command)) + " and " + quoted(key));
         fields.command = k;
-        fields.commandKey = key;
     };
 
     json.beginObject();
@@ -267,14 +268,15 @@ void ProgramLoader::State::readObjectFields(std::int32_t self, ObjectFields& fie
         case Key::ListValue:
             setCommand(k);
             expectType(Json::Object, "an object of list items");
-            readListItems(fields.listItems);
+            readListItems();
             break;
         case Key::ListOrigins:
             expectType(Json::Array, "an array of LIST names");
+            listOrigins.clear();
             json.beginArray();
             while (json.nextElement()) {
                 expectType(Json::String, "an array of LIST names");
-                fields.listOrigins.push_back(intern(json.readStringView(text)));
+                listOrigins.push_back(intern(json.readStringView(text)));
             }
             break;
         case Key::Conditional:
@@ -314,8 +316,10 @@ void ProgramLoader::State::readObjectFields(std::int32_t self, ObjectFields& fie
     }
 }
 
-void ProgramLoader::State::readListItems(std::vector<ProgramLinker::ListItemName>& items) {
+void ProgramLoader::State::readListItems() {
     // {"colours.red": 1, ...}: items by their full name; the value repeats the LIST's own.
+    std::vector<ProgramLinker::ListItemName>& items = listItems;
+    items.clear();
     json.beginObject();
     while (json.nextKey(key)) {
         const std::size_t dot = key.find('.');
@@ -402,7 +406,10 @@ Op ProgramLoader::State::commandOp(std::int32_t self, std::int32_t local, const 
         op.code = OpCode::ListValue;
         op.a = static_cast<std::int32_t>(program.listLiterals_.size());
         program.listLiterals_.emplace_back();
-        linker.addListLiteral(op.a, f.listItems, f.listOrigins);
+        // "origins" may come before or after "list": both belong to this object only.
+        linker.addListLiteral(op.a, std::move(listItems), std::move(listOrigins));
+        listItems.clear();
+        listOrigins.clear();
         break;
     default:  // the older encoding of a tag
         op.code = OpCode::LegacyTag;

@@ -103,6 +103,7 @@ std::string Story::textOf(const Value& value) const {
 }
 
 void Story::tellObservers() {
+    if (observers_.empty()) return;
     // By index: an observer may add another.
     for (std::size_t i = 0; i < observers_.size(); ++i) {
         const Value& now = machine_->global(observers_[i].slot);

@@ -7,6 +7,7 @@ set(STORY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/InkRandom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsonReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsNumber.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LimitError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineLookAhead.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Machine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NativeListOps.cpp

@@ -98,8 +98,8 @@ void StoryVariables::setTemp(std::int32_t name, Value value, bool declare, std::
 }
 
 void StoryVariables::keepListOrigins(const Program& program, const Value& old, Value& incoming) {
-    if (old.kind != ValueKind::List || incoming.kind != ValueKind::List || !incoming.list->items.empty()) return;
-    incoming = Value::makeList(InkList{{}, old.list->originsIn(program)});
+    if (old.kind != ValueKind::List || incoming.kind != ValueKind::List || !incoming.isEmptyList()) return;
+    incoming = Value::makeList(InkList{{}, old.list().originsIn(program)});
 }
 
 std::int32_t StoryVariables::contextOf(std::int32_t name, const CallStack& callStack) const {

@@ -30,22 +30,23 @@ Value Value::makeNumber(double n) {
     return JsNumber::isInteger(n) ? makeInt(n) : makeFloat(n);
 }
 
-Value Value::makeList(InkList list) { return makeList(std::make_shared<const InkList>(std::move(list))); }
-
-Value Value::makeList(std::shared_ptr<const InkList> list) {
+Value Value::makeList(const InkList& list) {
     Value v;
     v.kind = ValueKind::List;
-    v.list = std::move(list);
+    list.pack(v.text);
     return v;
 }
+
+InkList Value::list() const { return InkList::unpack(text); }
+
+bool Value::isEmptyList() const { return InkList::packedIsEmpty(text); }
 
 bool Value::sameAs(const Value& other) const {
     if (kind != other.kind) return false;
     switch (kind) {
     case ValueKind::String:
-    case ValueKind::Tag: return text == other.text;
-    case ValueKind::List:
-        return list == other.list || (list && other.list && list->items == other.list->items && list->origins == other.list->origins);
+    case ValueKind::Tag:
+    case ValueKind::List: return text == other.text;
     case ValueKind::DivertTarget: return id == other.id;
     case ValueKind::VariablePointer: return id == other.id && context == other.context;
     default: return number == other.number;
@@ -65,7 +66,7 @@ void Value::appendText(const Program& program, std::string& out) const {
         out += text;
         break;
     case ValueKind::List:
-        if (list) list->appendText(program, out);
+        list().appendText(program, out);
         break;
     case ValueKind::Tag:
         out += "# ";

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace story {
@@ -35,8 +34,9 @@ struct Value {
     double number = 0;        ///< Bool (0 or 1), Int, Float
     std::int32_t id = 0;      ///< DivertTarget: divert target id; VariablePointer: name id
     std::int32_t context = -1; ///< VariablePointer: 0 for a global, else call stack depth of the frame
-    std::string text;         ///< String and Tag
-    std::shared_ptr<const InkList> list; ///< List; never changed once made, so copies share it
+    /// String and Tag; for a List its items packed (InkList::pack), so that a value without a
+    /// list costs no more than before lists existed.
+    std::string text;
 
     /// Longest string a story may build; far beyond any line, short of exhausting memory.
     static constexpr std::size_t maxStringBytes = 16u << 20;
@@ -57,9 +57,11 @@ struct Value {
     /// A number whose kind follows from the result: whole numbers are ints, others floats.
     static Value makeNumber(double n);
     /// A list value.
-    static Value makeList(InkList list);
-    /// A list value that shares list.
-    static Value makeList(std::shared_ptr<const InkList> list);
+    static Value makeList(const InkList& list);
+    /// The items of a List value.
+    InkList list() const;
+    /// True for a List value without items.
+    bool isEmptyList() const;
 
     /// True for Bool, Int and Float.
     bool isNumeric() const { return kind == ValueKind::Bool || kind == ValueKind::Int || kind == ValueKind::Float; }
