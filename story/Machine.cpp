@@ -21,7 +21,7 @@ constexpr std::size_t kMaxFrames = 1000;
 constexpr std::size_t kMaxThreads = 1000;
 constexpr std::size_t kMaxChoices = 1000;
 constexpr std::size_t kMaxValues = 100000;
-constexpr std::size_t kMaxLinePieces = 1000000;
+constexpr std::size_t kMaxLinePieces = 250000;
 constexpr std::size_t kMaxLineBytes = 64u << 20;
 constexpr double kMaxSafeInteger = 9007199254740991.0;
 
