@@ -27,7 +27,7 @@ template <class Change> std::string studioLine(const std::string& objects, Chang
     engine.setScene(engine::SceneLoader::fromText("scenes/S.json", R"({"objects": [)" + objects + "]}", "S", 0, engine));
     engine.frame(1.0 / 60);
     change(*engine.activeScene());
-    engine::LogCapture log;
+    engine::LogCapture log(engine.log());
     auto& runner = *engine.activeScene()->findIncludingHidden("Runner")->getComponent<game::dialogue_manager>();
     runner.EnteringDialogueMode(std::make_shared<engine::TextAsset>("stories/studio.json", kStudio));
     for (const auto& line : log.lines())

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ErrorOf.h"
 #include "StoryJson.h"
 #include "story/Story.h"
 #include "story/StoryError.h"
@@ -19,14 +20,7 @@ std::string playAll(story::Story& s) {
     return text;
 }
 
-template <class F> std::string errorOf(F f) {
-    try {
-        f();
-    } catch (const story::StoryError& e) {
-        return e.what();
-    }
-    return "";
-}
+using storytest::errorOf;
 
 TEST(StoryExternals, ABoundFunctionIsCalledWithTheStoryArguments) {
     story::Story s(kHostCalls);

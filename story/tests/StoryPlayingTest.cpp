@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ErrorOf.h"
 #include "StoryJson.h"
 #include "story/Story.h"
 #include "story/StoryError.h"
@@ -12,15 +13,7 @@ namespace {
 
 using storytest::kTwoChoices;
 
-// The error message of f(), or "" when it does not throw StoryError.
-template <class F> std::string errorOf(F f) {
-    try {
-        f();
-    } catch (const story::StoryError& e) {
-        return e.what();
-    }
-    return "";
-}
+using storytest::errorOf;
 
 bool says(const std::string& message, const char* part) { return message.find(part) != std::string::npos; }
 
