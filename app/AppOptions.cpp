@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string_view>
 
 #include "app/ContentFolder.h"
 #include "engine/Engine.h"
+#include "engine/i18n/Language.h"
 #include "platform/headless/ScenarioLanguage.h"
 
 #ifndef NOVELA_DEFAULT_CONTENT_DIR
 #define NOVELA_DEFAULT_CONTENT_DIR "content"
+#endif
+#ifndef NOVELA_BUILD_CATALOG_DIR
+#define NOVELA_BUILD_CATALOG_DIR "locale"
 #endif
 #ifndef NOVELA_CONTENT_FROM_EXECUTABLE
 #define NOVELA_CONTENT_FROM_EXECUTABLE "../share/novela/content"
@@ -68,6 +73,15 @@ bool takeSeed(AppOptions& o, const std::string& v, std::string& error) {
     return true;
 }
 
+bool takeLanguage(AppOptions& o, const std::string& v, std::string& error) {
+    if (!engine::findLanguage(v)) {
+        error = "--lang needs es or en, not " + v;
+        return false;
+    }
+    o.language = v;
+    return true;
+}
+
 bool takeFrames(AppOptions& o, const std::string& v, std::string& error) {
     if (parseNumber(v, o.frames) && o.frames >= 1) return true;
     error = "--frames needs a positive whole number, not " + v;
@@ -106,6 +120,9 @@ const OptionRow kOptions[] = {
      takeDataDir},
     {"--content", "DIR", true, true, "read scenes, stories and pictures from DIR (also NOVELA_CONTENT_DIR)", takeContent},
     {"--seed", "N", true, true, "fix every random source, so a run can be replayed", takeSeed},
+    {"--lang", "es|en", true, true,
+     "play in Spanish or English this time (the options page keeps a choice); a scenario\nrun starts in Spanish unless told",
+     takeLanguage},
     {"--frames", "N", true, false, "run N frames and exit", takeFrames},
     {"--screenshot", "FILE", true, false, "with --frames, write the last frame to FILE, a .png", takeScreenshot},
     {"--window", "", false, true, "show the run in a window; closing it, Ctrl-C or SIGTERM stop the run", takeWindow},
@@ -154,7 +171,7 @@ const std::string& playUsage() {
 
 const std::string& scenarioUsage() {
     static const std::string text =
-        "usage: novela scenario [--window] [--seed N] [--data-dir DIR] [--content DIR] FILE...\n" +
+        "usage: novela scenario [--window] [--seed N] [--lang es|en] [--data-dir DIR] [--content DIR] FILE...\n" +
         optionLines(AppCommand::Scenario) + headless::languageHelp();
     return text;
 }
@@ -209,6 +226,14 @@ std::string AppOptions::resolvedContentDir() const {
     if (const char* env = std::getenv("NOVELA_CONTENT_DIR"); env && *env) return env;
     return ContentFolder::find(ContentFolder::executableDir(), NOVELA_CONTENT_FROM_EXECUTABLE,
                                NOVELA_DEFAULT_CONTENT_DIR);
+}
+
+std::string AppOptions::catalogFolder(const std::string& contentDir) {
+    const std::string installed = contentDir + "/locale";
+    std::error_code error;
+    const std::string first = installed + "/" + std::string(engine::kLanguages.front().code) + ".mo";
+    if (std::filesystem::is_regular_file(first, error)) return installed;
+    return NOVELA_BUILD_CATALOG_DIR;
 }
 
 void AppOptions::applyTo(engine::Engine& engine) const {

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string dataDir;    // --data-dir DIR (or NOVELA_DATA_DIR)
     std::string contentDir; // --content DIR (or NOVELA_CONTENT_DIR)
     std::optional<std::uint64_t> seed; // --seed N
+    std::string language;   // --lang es|en: this run's language, whatever the settings say
     int frames = -1;        // --frames N: run N frames, then stop
     std::string screenshot; // --screenshot FILE.png: write the last frame as PNG
     bool window = false;    // scenario --window: show the run in a window
@@ -31,6 +32,9 @@ struct AppOptions {
     /// The content folder in force: --content, NOVELA_CONTENT_DIR, else the installed one beside the
     /// executable, else the source tree's.
     std::string resolvedContentDir() const;
+    /// Where the compiled catalogs are for CONTENTDIR: its locale/ when it has them (an installed
+    /// game), else the build tree's.
+    static std::string catalogFolder(const std::string& contentDir);
     /// Applies --seed and --data-dir to an engine.
     void applyTo(engine::Engine& engine) const;
 };

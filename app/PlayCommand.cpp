@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/sdl/AudioMixer.h"
+#include "game/settings/StartingLanguage.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/LogFile.h"
 #include "platform/sdl/Screenshot.h"
@@ -50,6 +51,11 @@ int play(const AppOptions& options) {
         engine.log().info("Sound: no sound device (" + error + "); the game plays on silent");
     }
 
+    engine.setCatalogFolder(AppOptions::catalogFolder(engine.contentDir()));
+    const auto settings = game::readSettings(engine.dataFolder().path() + "/" + std::string(game::kSettingsFileName));
+    if (!settings.problem.empty()) engine.log().error(settings.problem);
+    engine.setLanguage(game::startingLanguage(options.language, settings.settings, std::getenv("LANGUAGE"),
+                                              std::getenv("LANG")));
     const int index = options.scene.empty() ? 0 : engine.sceneIndex(options.scene);
     if (index < 0 || engine.buildList().empty()) {
         std::fprintf(stderr, "novela: %s\n",
@@ -66,7 +72,8 @@ int play(const AppOptions& options) {
     }
     if (const char* shot = std::getenv("NOVELA_TEST_SCREENSHOT"); shot && *shot) window.setScreenshotKey(shot);
     engine.log().info("Window open: renderer " + window.rendererName() + ", scene " + engine.sceneName(index) +
-                      ", data in " + engine.dataFolder().path() + ", content from " + engine.contentDir());
+                      ", language " + std::string(engine.language().code()) + ", data in " + engine.dataFolder().path() +
+                      ", content from " + engine.contentDir());
 
     const bool counted = options.frames > 0;
     int framesLeft = options.frames;

@@ -22,11 +22,16 @@ int runScenarioCommand(const std::vector<std::string>& args) {
     headless::ScenarioOptions scenario;
     scenario.contentDir = options->resolvedContentDir();
     scenario.seed = options->seed;
+    // A run starts in Spanish whatever the machine's locale, so its files pass anywhere.
+    if (!options->language.empty()) scenario.language = options->language;
+    scenario.catalogFolder = AppOptions::catalogFolder(scenario.contentDir);
     // Each file gets an empty data folder of its own, inside the one named, if any.
     scenario.dataParent = options->dataDir;
     // Screenshots draw with SDL's software renderer on a surface of their own, so they need no
     // display and look the same with or without the watch window.
-    scenario.screenshot = sdlfront::writeScreenshot;
+    scenario.screenshot = [](engine::Engine& engine, const std::string& file, int width, int height, std::string& why) {
+        return sdlfront::writeScreenshot(engine, file, why, width, height);
+    };
     std::unique_ptr<sdlfront::WatchWindow> watch;
     if (options->window) {
         watch = std::make_unique<sdlfront::WatchWindow>();

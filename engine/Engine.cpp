@@ -4,6 +4,7 @@
 
 #include "engine/core/BoundedJson.h"
 #include "engine/core/WholeFile.h"
+#include "engine/i18n/MoFile.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ std::vector<std::string> readBuildList(const std::string& contentDir) {
 Engine::Engine(std::string contentDir)
     : dataFolder_(DataFolder::fromEnvironment()), assets_(std::move(contentDir)), routines_(clock_, log_),
       audio_(log_, assets_.contentDir()),
-      buildList_(readBuildList(assets_.contentDir())) {}
+      buildList_(readBuildList(assets_.contentDir())), catalogFolder_(assets_.contentDir() + "/locale") {}
 
 Engine::~Engine() {
     if (scene_) scene_->unload();
@@ -61,6 +62,22 @@ void Engine::loadSceneNow(int buildIndex) {
     auto& source = sceneFiles_[size_t(buildIndex)];
     if (!source) source = SceneLoader::read(file, assets_.resolve(file));
     replaceScene(SceneLoader::build(*source, sceneName(buildIndex), buildIndex, *this));
+}
+
+bool Engine::setLanguage(std::string_view code) {
+    const LanguageSpec* spec = findLanguage(code);
+    if (!spec) return false;
+    const std::string file = catalogFolder_ + "/" + std::string(code) + ".mo";
+    Catalog catalog;
+    try {
+        catalog = MoFile::read(readWholeFile(file, MoFile::kMaxBytes));
+    } catch (const Error& e) { // unreadable, or not a catalog we read
+        log_.error(file + ": " + e.what());
+    }
+    const std::uint64_t revision = language_.revision() + 1;
+    language_ = Language(*spec, std::move(catalog));
+    language_.setRevision(revision);
+    return true;
 }
 
 void Engine::requestSceneLoad(int buildIndex) { pendingLoad_ = buildIndex; }

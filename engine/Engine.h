@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/audio/Audio.h"
+#include "engine/i18n/Language.h"
 #include "engine/input/ActionDispatcher.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -92,6 +93,17 @@ public:
 
     void setInstance(const TypeInfo& type, Component* component) override;
 
+    /// The language the labels are drawn in: the content's own, with no catalog, until one is set.
+    const Language& language() const override { return language_; }
+    /// Puts the language CODE ("es", "en") in force with its catalog, CODE.mo in the catalog
+    /// folder; false, with nothing changed, for a code the game does not speak. A catalog that
+    /// cannot be read is one log line naming the file and what is wrong, and the labels then draw
+    /// their texts as the code wrote them.
+    bool setLanguage(std::string_view code) override;
+    /// Where setLanguage finds the catalogs: the content folder's locale/ unless set here.
+    void setCatalogFolder(std::string folder) { catalogFolder_ = std::move(folder); }
+    const std::string& catalogFolder() const { return catalogFolder_; }
+
     /// The front end's drawing, the fourth phase.
     std::function<void()> renderPhase;
 
@@ -116,6 +128,8 @@ private:
     std::unordered_map<const TypeInfo*, Component*> instances_;
     std::optional<int> pendingLoad_;
     bool quitRequested_ = false;
+    Language language_;
+    std::string catalogFolder_;
 };
 
 } // namespace engine

@@ -22,6 +22,11 @@ set(ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/core/Random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/TextPosition.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/WholeFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/i18n/Catalog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/i18n/Language.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/i18n/Message.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/i18n/MoFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/i18n/PluralRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input/ActionDispatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input/ActionEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input/ControlPath.cpp

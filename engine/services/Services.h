@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace engine {
 
@@ -10,6 +11,7 @@ class Component;
 class DataFolder;
 class EventSystem;
 class Input;
+class Language;
 class Log;
 class Random;
 class Scheduler;
@@ -18,7 +20,7 @@ template <class T> const TypeInfo& typeInfoOf();
 
 /// What a component may ask of the engine that runs its scene, and no more: the devices, the
 /// clocks and routines, the action sets, the UI, the asset cache, the log, the random sources,
-/// the data folder, scene loads and quitting. Everything here is the engine's own, never the
+/// the data folder, the language, scene loads and quitting. Everything here is the engine's own, never the
 /// process's, so two engines in one process never meet. Components reach it through their
 /// scene (Component::services()); the engine implements it.
 class Services {
@@ -43,6 +45,10 @@ public:
     virtual Random& random() = 0;
     /// Where the game keeps what it writes.
     virtual const DataFolder& dataFolder() const = 0;
+    /// The language the labels are drawn in, with its catalog.
+    virtual const Language& language() const = 0;
+    /// Puts the language CODE in force; false, with nothing changed, for one the game does not speak.
+    virtual bool setLanguage(std::string_view code) = 0;
 
     /// The build index of the active scene, or -1.
     virtual int activeSceneIndex() const = 0;

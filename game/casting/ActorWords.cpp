@@ -2,14 +2,16 @@
 
 #include <array>
 
+#include "engine/i18n/Marks.h"
+
 namespace game {
 namespace {
 
 const std::array<ActorWords, 4> kPools{{
-    {"Charming", "Seductive", "Flirty", "Confident", "Sweet"},
-    {"Provocative", "Manipulative", "Sassy", "Controlling", "Dissmissive"},
-    {"Shy", "Mysterious", "Kindhearted", "Dishonest", "Secretive"},
-    {"Feisty", "Sloppy", "Distraught", "Funny", "Dumb"},
+    {NG_("Charming"), NG_("Seductive"), NG_("Flirty"), NG_("Confident"), NG_("Sweet")},
+    {NG_("Provocative"), NG_("Manipulative"), NG_("Sassy"), NG_("Controlling"), NG_("Dissmissive")},
+    {NG_("Shy"), NG_("Mysterious"), NG_("Kindhearted"), NG_("Dishonest"), NG_("Secretive")},
+    {NG_("Feisty"), NG_("Sloppy"), NG_("Distraught"), NG_("Funny"), NG_("Dumb")},
 }};
 
 const ActorWords kNoWords;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/i18n/Marks.h"
 #include "engine/scene/SceneObject.h"
 #include "game/scripting/NovelaType.h"
 #include "game/standing/PlayerVariables.h"
@@ -16,56 +17,57 @@ constexpr std::int32_t kMaleIndex = 0;
 constexpr std::int32_t kFemaleIndex = 1;
 
 // The roster's tables hold, for each actor type (a block) and each quality from 1 up, the names
-// of that row, left to right: every actor of a gender that a build makes.
+// of that row, left to right: every actor of a gender that a build makes. The catalogs translate
+// each name in its table's gender, so a name may read otherwise for a woman.
 constexpr size_t kNamesPerRow = 4;
 template <class T>
 using RosterTable = std::array<std::array<std::array<T, kNamesPerRow>, size_t(Person::kTopQuality)>, size_t(novela::kTypes)>;
 using NameTable = RosterTable<const char*>;
 
 const NameTable kMen{{
-    {{{"Juan", "Pedro", "Ivan", "Mario"},
-      {"Luigi", "Marco", "Adan", "Jose"},
-      {"Cristopher", "Luis", "Rodolfo", "Victor"},
-      {"Adrian", "Alejandro", "Fernando", "Leonardo"},
-      {"Alvaro", "Daniel", "Manuel", "Joel"}}},
-    {{{"Romeo", "Christian", "Claudio", "Edison"},
-      {"Homero", "Nelson", "Josue", "Mauricio"},
-      {"Lionel", "Nolan", "Lucas", "Osiel"},
-      {"Sebastian", "Fernando", "Santos", "Axel"},
-      {"Adam", "Erick", "Bruno", "Dante"}}},
-    {{{"Dario", "Gael", "Dylan", "Hugo"},
-      {"Oliver", "Joel", "Armando", "Barry"},
-      {"Allen", "Calvin", "Harry", "Charles"},
-      {"Luca", "Yael", "Omar", "Raymundo"},
-      {"Rene", "Diego", "Alex", "German"}}},
-    {{{"Tomas", "Justin", "Roman", "Matt"},
-      {"Dave", "Caleb", "Dwayne", "Derek"},
-      {"Evan", "Aldo", "Osvaldo", "Nicolas"},
-      {"Philip", "Conan", "Noah", "Ian"},
-      {"Arturo", "Iker", "Iñaki", "Mateo"}}},
+    {{{NC_("Male", "Juan"), NC_("Male", "Pedro"), NC_("Male", "Ivan"), NC_("Male", "Mario")},
+      {NC_("Male", "Luigi"), NC_("Male", "Marco"), NC_("Male", "Adan"), NC_("Male", "Jose")},
+      {NC_("Male", "Cristopher"), NC_("Male", "Luis"), NC_("Male", "Rodolfo"), NC_("Male", "Victor")},
+      {NC_("Male", "Adrian"), NC_("Male", "Alejandro"), NC_("Male", "Fernando"), NC_("Male", "Leonardo")},
+      {NC_("Male", "Alvaro"), NC_("Male", "Daniel"), NC_("Male", "Manuel"), NC_("Male", "Joel")}}},
+    {{{NC_("Male", "Romeo"), NC_("Male", "Christian"), NC_("Male", "Claudio"), NC_("Male", "Edison")},
+      {NC_("Male", "Homero"), NC_("Male", "Nelson"), NC_("Male", "Josue"), NC_("Male", "Mauricio")},
+      {NC_("Male", "Lionel"), NC_("Male", "Nolan"), NC_("Male", "Lucas"), NC_("Male", "Osiel")},
+      {NC_("Male", "Sebastian"), NC_("Male", "Fernando"), NC_("Male", "Santos"), NC_("Male", "Axel")},
+      {NC_("Male", "Adam"), NC_("Male", "Erick"), NC_("Male", "Bruno"), NC_("Male", "Dante")}}},
+    {{{NC_("Male", "Dario"), NC_("Male", "Gael"), NC_("Male", "Dylan"), NC_("Male", "Hugo")},
+      {NC_("Male", "Oliver"), NC_("Male", "Joel"), NC_("Male", "Armando"), NC_("Male", "Barry")},
+      {NC_("Male", "Allen"), NC_("Male", "Calvin"), NC_("Male", "Harry"), NC_("Male", "Charles")},
+      {NC_("Male", "Luca"), NC_("Male", "Yael"), NC_("Male", "Omar"), NC_("Male", "Raymundo")},
+      {NC_("Male", "Rene"), NC_("Male", "Diego"), NC_("Male", "Alex"), NC_("Male", "German")}}},
+    {{{NC_("Male", "Tomas"), NC_("Male", "Justin"), NC_("Male", "Roman"), NC_("Male", "Matt")},
+      {NC_("Male", "Dave"), NC_("Male", "Caleb"), NC_("Male", "Dwayne"), NC_("Male", "Derek")},
+      {NC_("Male", "Evan"), NC_("Male", "Aldo"), NC_("Male", "Osvaldo"), NC_("Male", "Nicolas")},
+      {NC_("Male", "Philip"), NC_("Male", "Conan"), NC_("Male", "Noah"), NC_("Male", "Ian")},
+      {NC_("Male", "Arturo"), NC_("Male", "Iker"), NC_("Male", "Iñaki"), NC_("Male", "Mateo")}}},
 }};
 
 const NameTable kWomen{{
-    {{{"Anahi", "Bella", "Denise", "Emma"},
-      {"Regina", "Cristal", "Evelin", "Irene"},
-      {"Patricia", "Samanta", "Ruby", "Roberta"},
-      {"Valeria", "Danna", "Fernanda", "Paola"},
-      {"Isabela", "Leia", "Lisa", "Maribel"}}},
-    {{{"Mabel", "Mariana", "Nadia", "Nelly"},
-      {"Homero", "Rosa", "Jasmine", "Sana"},
-      {"Yadira", "Martina", "Julia", "Karla"},
-      {"Karely", "Sara", "Sarahi", "Olivia"},
-      {"Daniela", "Ximena", "Rebeca", "Renata"}}},
-    {{{"Alma", "Carmen", "Vega", "Abril"},
-      {"Candela", "Victoria", "Adriana", "Rocio"},
-      {"Nora", "Blanca", "Laura", "Eva"},
-      {"Zoe", "Luna", "Isabel", "Gabriela"},
-      {"Lesly", "Arely", "Jasmine", "Antonia"}}},
-    {{{"Iris", "Diana", "Carolina", "Yuridia"},
-      {"Itza", "Fatima", "Aurora", "Teresa"},
-      {"Chloe", "Celia", "Edna", "Rose"},
-      {"Jenny", "Mina", "Alba", "Berta"},
-      {"Ivanna", "Maria", "Cecilia", "Sofia"}}},
+    {{{NC_("Female", "Anahi"), NC_("Female", "Bella"), NC_("Female", "Denise"), NC_("Female", "Emma")},
+      {NC_("Female", "Regina"), NC_("Female", "Cristal"), NC_("Female", "Evelin"), NC_("Female", "Irene")},
+      {NC_("Female", "Patricia"), NC_("Female", "Samanta"), NC_("Female", "Ruby"), NC_("Female", "Roberta")},
+      {NC_("Female", "Valeria"), NC_("Female", "Danna"), NC_("Female", "Fernanda"), NC_("Female", "Paola")},
+      {NC_("Female", "Isabela"), NC_("Female", "Leia"), NC_("Female", "Lisa"), NC_("Female", "Maribel")}}},
+    {{{NC_("Female", "Mabel"), NC_("Female", "Mariana"), NC_("Female", "Nadia"), NC_("Female", "Nelly")},
+      {NC_("Female", "Homero"), NC_("Female", "Rosa"), NC_("Female", "Jasmine"), NC_("Female", "Sana")},
+      {NC_("Female", "Yadira"), NC_("Female", "Martina"), NC_("Female", "Julia"), NC_("Female", "Karla")},
+      {NC_("Female", "Karely"), NC_("Female", "Sara"), NC_("Female", "Sarahi"), NC_("Female", "Olivia")},
+      {NC_("Female", "Daniela"), NC_("Female", "Ximena"), NC_("Female", "Rebeca"), NC_("Female", "Renata")}}},
+    {{{NC_("Female", "Alma"), NC_("Female", "Carmen"), NC_("Female", "Vega"), NC_("Female", "Abril")},
+      {NC_("Female", "Candela"), NC_("Female", "Victoria"), NC_("Female", "Adriana"), NC_("Female", "Rocio")},
+      {NC_("Female", "Nora"), NC_("Female", "Blanca"), NC_("Female", "Laura"), NC_("Female", "Eva")},
+      {NC_("Female", "Zoe"), NC_("Female", "Luna"), NC_("Female", "Isabel"), NC_("Female", "Gabriela")},
+      {NC_("Female", "Lesly"), NC_("Female", "Arely"), NC_("Female", "Jasmine"), NC_("Female", "Antonia")}}},
+    {{{NC_("Female", "Iris"), NC_("Female", "Diana"), NC_("Female", "Carolina"), NC_("Female", "Yuridia")},
+      {NC_("Female", "Itza"), NC_("Female", "Fatima"), NC_("Female", "Aurora"), NC_("Female", "Teresa")},
+      {NC_("Female", "Chloe"), NC_("Female", "Celia"), NC_("Female", "Edna"), NC_("Female", "Rose")},
+      {NC_("Female", "Jenny"), NC_("Female", "Mina"), NC_("Female", "Alba"), NC_("Female", "Berta")},
+      {NC_("Female", "Ivanna"), NC_("Female", "Maria"), NC_("Female", "Cecilia"), NC_("Female", "Sofia")}}},
 }};
 
 // "Fernando" and "Fernanda" stand among the romance actors of quality 4 but play suspense: they

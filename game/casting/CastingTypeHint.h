@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 
@@ -7,7 +9,8 @@ namespace game {
 class UICastingMinigame;
 
 /// The line under the casting screen's instruction that tells a new player which novela the
-/// day's casting is for and which words mark an actor who fits it.
+/// day's casting is for and which words mark an actor who fits it, said of the men while men
+/// are on offer and of the women after.
 class CastingTypeHint : public engine::Component {
     NOVELA_COMPONENT(CastingTypeHint)
 public:
@@ -17,6 +20,11 @@ public:
     void update() override;
 
     static void describe(engine::Describe<CastingTypeHint>& d);
+
+private:
+    // What the label was last given, so it is written only when that changes.
+    std::int32_t shownType_ = 0;
+    const char* shownGender_ = nullptr;
 };
 
 } // namespace game

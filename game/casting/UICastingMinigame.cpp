@@ -6,6 +6,7 @@
 #include "engine/services/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/i18n/Marks.h"
 #include "engine/scene/SceneObject.h"
 #include "game/casting/CastingController.h"
 #include "game/daycycle/PhaseChange.h"
@@ -17,6 +18,7 @@ namespace game {
 namespace {
 
 using engine::setTextIfThere;
+using engine::showIfThere;
 
 // Each quality has its colour on the slot's background and character image.
 const std::array<engine::Color, Person::kTopQuality> kQualityTints{{
@@ -32,11 +34,13 @@ constexpr std::int32_t kPicks = 2;
 
 template <class T> T* at(const std::vector<T*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
 
-/// One word a line, each as "- word", every line ending in a break.
-std::string wordLines(const ActorWords& words) {
-    std::string text;
-    for (const auto& w : words) text += "- " + w + "\n";
-    return text;
+/// One word a line, each as "- word", every line ending in a break; each word is drawn in the
+/// actor's gender ("Coqueto", "Coqueta").
+engine::Message wordLines(const ActorWords& words, const std::string& gender) {
+    engine::Message lines = engine::Message::verbatim("");
+    for (const auto& w : words)
+        lines += engine::Message::verbatim("- ") + engine::Message::words(w, gender) + engine::Message::verbatim("\n");
+    return lines;
 }
 
 bool fits(const Person& actor, std::int32_t type) { return actor.actorType == type; }
@@ -66,12 +70,12 @@ void UICastingMinigame::CastMinigameStart() {
 }
 
 void UICastingMinigame::InitiateMaleUI() {
-    offer("Please select a Male actor:", maleCastSprites, maleCasting, castControl ? castControl->GetMaleCast() : nullptr,
+    offer(N_("Please select a Male actor:"), maleCastSprites, maleCasting, castControl ? castControl->GetMaleCast() : nullptr,
           true);
 }
 
 void UICastingMinigame::InitiateFemaleUI() {
-    offer("Please select a Female actor:", femaleCastSprites, femaleCasting,
+    offer(N_("Please select a Female actor:"), femaleCastSprites, femaleCasting,
           castControl ? castControl->GetFemaleCast() : nullptr, false);
 }
 
@@ -113,9 +117,10 @@ void UICastingMinigame::offer(const char* instruction, const Pictures& pictures,
 }
 
 void UICastingMinigame::showInSlot(size_t slot, const Person& actor) {
-    setTextIfThere(at(gameTexts, kLabelsPerSlot * slot), actor.name);
-    setTextIfThere(at(gameTexts, kLabelsPerSlot * slot + 1), "Quality: " + engine::numberText(actor.quality));
-    setTextIfThere(at(gameTexts, kLabelsPerSlot * slot + 2), wordLines(actor.qualifications));
+    using engine::Message;
+    showIfThere(at(gameTexts, kLabelsPerSlot * slot), Message::words(actor.name, actor.gender));
+    showIfThere(at(gameTexts, kLabelsPerSlot * slot + 1), Message::words("Quality: ") + Message::number(actor.quality));
+    showIfThere(at(gameTexts, kLabelsPerSlot * slot + 2), wordLines(actor.qualifications, actor.gender));
 }
 
 void UICastingMinigame::tintSlot(size_t slot, std::int32_t quality) {

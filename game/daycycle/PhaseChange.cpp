@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 using engine::setShownIfThere;
-using engine::setTextIfThere;
+using engine::showIfThere;
 
 engine::Text* labelAt(engine::SceneObject* o) { return o ? o->getComponent<engine::Text>() : nullptr; }
 
@@ -182,14 +182,14 @@ void PhaseChange::OnProductionFinish() {
     setShownIfThere(ProductionMinigame, false);
     setShownIfThere(PauseButton, false);
     if (FC && FC->isCorrupted && playerVariables) playerVariables->DecreaseGoodActions();
-    setTextIfThere(EarntActor, engine::numberText(actorCost));
-    setTextIfThere(EarntProduction, engine::numberText(productionCost()));
+    showIfThere(EarntActor, engine::Message::number(actorCost));
+    showIfThere(EarntProduction, engine::Message::number(productionCost()));
     reytins = earned(score * kClasico.ratingPerScore);
-    setTextIfThere(EarndRaitings, engine::numberText(reytins));
+    showIfThere(EarndRaitings, engine::Message::number(reytins));
     revenue = reve = earned(score * kClasico.revenuePerScore);
-    setTextIfThere(EarndRevenue, engine::numberText(revenue));
-    setTextIfThere(EarndReputation, engine::numberText(actualrep));
-    setTextIfThere(TotalEarnings, engine::numberText(reve));
+    showIfThere(EarndRevenue, engine::Message::number(revenue));
+    showIfThere(EarndReputation, engine::Message::number(actualrep));
+    showIfThere(TotalEarnings, engine::Message::number(reve));
     setShownIfThere(Resume, true);
     if (onTutorial) {
         play(tutorialStandby);
@@ -207,9 +207,9 @@ void PhaseChange::payOnce(bool& paid, engine::SceneObject* button, engine::Text*
     paint(label, kPaidGreen);
     if (playerVariables) playerVariables->DecreaseMoney(std::int32_t(cost));
     reve -= cost;
-    setTextIfThere(TotalEarnings, engine::numberText(reve));
+    showIfThere(TotalEarnings, engine::Message::number(reve));
     ++actualrep;
-    setTextIfThere(EarndReputation, engine::numberText(actualrep));
+    showIfThere(EarndReputation, engine::Message::number(actualrep));
     ++menosdos;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/Describe.h"
+#include "engine/i18n/Marks.h"
 #include "engine/ui/ShownFigure.h"
 #include "engine/ui/Text.h"
 #include "game/random/Draw.h"
@@ -120,7 +121,7 @@ public:
 
 private:
     // The status bar's four figures, brought up to date at every frame.
-    engine::ShownFigure ratingShown_, reputationShown_, moneyShown_, cycleShown_{"Day: "};
+    engine::ShownFigure ratingShown_, reputationShown_, moneyShown_, cycleShown_{N_("Day: ")};
 
     engine::Routine Wait5Tutorial();
     engine::Routine Wait5();

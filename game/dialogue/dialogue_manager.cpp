@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Marks.h"
 #include "engine/input/InputActionError.h"
 #include "game/dialogue/DialoguePlacement.h"
 #include "game/dialogue/StudioFunctions.h"
@@ -23,6 +24,7 @@ constexpr double kCloseDelay = 0.2;
 constexpr size_t kChoiceKeys = 9;
 
 using engine::setShownIfThere;
+using engine::showIfThere;
 
 std::string_view trimmed(std::string_view s) {
     const size_t b = s.find_first_not_of(" \t\r\n");
@@ -110,8 +112,20 @@ void dialogue_manager::update() {
     }
 }
 
+std::shared_ptr<engine::TextAsset> dialogue_manager::inPlayerLanguage(std::shared_ptr<engine::TextAsset> story) {
+    const std::string twin = services().language().contentPath(story->name());
+    if (twin == story->name()) return story;
+    try {
+        return services().assets().load<engine::TextAsset>(twin);
+    } catch (const engine::AssetError& e) {
+        log().info(std::string(e.what()) + "; playing " + story->name() + " instead");
+        return story;
+    }
+}
+
 void dialogue_manager::EnteringDialogueMode(std::shared_ptr<engine::TextAsset> storyJSON) {
     if (!storyJSON) return;
+    storyJSON = inPlayerLanguage(std::move(storyJSON));
     try {
         // Each story asset is compiled on its first play only; every play after starts afresh
         // from the same program.
@@ -145,7 +159,8 @@ void dialogue_manager::ContinueStory() {
         std::string line = currentStory->continueLine();
         if (!line.empty() && line.back() == '\n') line.pop_back();
         log().info(line);
-        if (dialogueText) dialogueText->text = line;
+        // The story is in the player's language already: its lines are drawn as they are.
+        showIfThere(dialogueText, engine::Message::verbatim(line));
         if (lineShown_)
             for (auto& listener : lineListeners_) listener();
         lineShown_ = true;
@@ -165,7 +180,7 @@ void dialogue_manager::DisplayChoices() {
     size_t i = 0;
     for (; i < open.size() && i < choices.size(); ++i) {
         setShownIfThere(choices[i], true);
-        if (choicesText[i]) choicesText[i]->text = open[i].text;
+        showIfThere(choicesText[i], engine::Message::verbatim(open[i].text));
     }
     // Choices on screen hold taps back; a line without any lets them through again.
     onChoices = i > 0;
@@ -183,7 +198,7 @@ void dialogue_manager::HandleTags(const std::vector<std::string>& currentTags) {
         const std::string_view key = parts.key;
         const std::string_view value = parts.value;
         if (key == LOCUTOR) {
-            if (displayNameText) displayNameText->text = value;
+            showIfThere(displayNameText, engine::Message::verbatim(std::string(value)));
         } else if (key == LAYOUT) {
             log().info(value);
             if (layoutAnimator) layoutAnimator->play(std::string(value));
@@ -209,7 +224,7 @@ engine::Routine dialogue_manager::ExitDialogueMode() {
     dialogueIsPlaying = false;
     setShownIfThere(dialoguePanel, false);
     setShownIfThere(blockadePanel, false);
-    if (dialogueText) dialogueText->text = "Fin";
+    if (dialogueText) dialogueText->text = N_("Fin");
 }
 
 void dialogue_manager::MakeChoice(int choiceIndex) {

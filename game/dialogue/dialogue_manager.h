@@ -83,6 +83,9 @@ private:
     /// The "Tap" action's press and release: a press that choices hold back waits for its release.
     void onTapPerformed(const engine::InputActionContext& context);
     void onTapCanceled();
+    /// The story's twin in the player's language ("stories/x.en.json" beside "stories/x.json"),
+    /// or, with a log line, the story itself when it has none.
+    std::shared_ptr<engine::TextAsset> inPlayerLanguage(std::shared_ptr<engine::TextAsset> story);
     /// Makes the choice; false (with a log line) when the story refuses it.
     bool takeChoice(int choiceIndex);
     /// Number keys pick the choice shown at that place and move on at once; true when one did.

@@ -1,5 +1,6 @@
 #include "game/menus/SaveLoadButtons.h"
 
+#include "engine/i18n/Marks.h"
 #include "engine/services/Services.h"
 #include "game/standing/PlayerVariables.h"
 #include "game/standing/SaveSystem.h"
@@ -7,14 +8,14 @@
 namespace game {
 
 void SaveLoadButtons::Save() {
-    if (player && player->SavePlayer()) say("Partida guardada", doneColor);
-    else say("No se pudo guardar la partida", failedColor);
+    if (player && player->SavePlayer()) say(N_("Partida guardada"), doneColor);
+    else say(N_("No se pudo guardar la partida"), failedColor);
 }
 
 void SaveLoadButtons::Load() {
-    if (player && player->LoadPlayer()) say("Partida cargada", doneColor);
-    else if (player && !SaveSystem::saveFileExists(services().dataFolder())) say("No hay partida guardada", failedColor);
-    else say("No se pudo cargar la partida", failedColor);
+    if (player && player->LoadPlayer()) say(N_("Partida cargada"), doneColor);
+    else if (player && !SaveSystem::saveFileExists(services().dataFolder())) say(N_("No hay partida guardada"), failedColor);
+    else say(N_("No se pudo cargar la partida"), failedColor);
 }
 
 // A line left from the last time would read as news the next time the menu opens.

@@ -8,7 +8,7 @@ namespace game {
 const char* VersionLabel::version() { return NOVELA_VERSION; }
 
 void VersionLabel::start() {
-    if (auto* label = object().getComponent<engine::Text>()) label->text = caption + version();
+    if (auto* label = object().getComponent<engine::Text>()) label->show(engine::Message::words(caption) + engine::Message::verbatim(version()));
 }
 
 NOVELA_REGISTER(VersionLabel)

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/i18n/Marks.h"
 #include "engine/scene/Describe.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 class VersionLabel : public engine::Component {
     NOVELA_COMPONENT(VersionLabel)
 public:
-    std::string caption = "Versión ";
+    std::string caption = N_("Versión ");
 
     /// The version this build was made as ("0.1.0").
     static const char* version();

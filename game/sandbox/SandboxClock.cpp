@@ -8,7 +8,7 @@ void SandboxClock::start() { startRoutine(tick()); }
 
 engine::Routine SandboxClock::tick() {
     for (;;) {
-        if (label) label->text = "Segundos: " + engine::numberText(seconds);
+        engine::showIfThere(label, engine::Message::words("Segundos: ") + engine::Message::number(seconds));
         co_await engine::waitGameSeconds(1);
         ++seconds;
     }

@@ -19,7 +19,7 @@ void SandboxCounter::Reset() {
 }
 
 void SandboxCounter::show() {
-    if (label) label->text = "Clics: " + engine::numberText(count);
+    engine::showIfThere(label, engine::Message::words("Clics: ") + engine::Message::number(count));
 }
 
 NOVELA_REGISTER(SandboxCounter)

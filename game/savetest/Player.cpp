@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/NumberText.h"
+#include "engine/i18n/Marks.h"
 
 namespace game {
 namespace {
@@ -16,7 +16,7 @@ void add(std::int32_t& stat, std::int32_t var) {
 }
 
 void show(engine::Text* label, const char* caption, std::int32_t value) {
-    if (label) label->text = caption + engine::numberText(value);
+    engine::showIfThere(label, engine::Message::words(caption) + engine::Message::number(value));
 }
 
 } // namespace
@@ -28,11 +28,11 @@ void Player::Rating(std::int32_t var) { add(rating, var); }
 void Player::Cycle(std::int32_t var) { add(cycle, var); }
 
 void Player::update() {
-    show(reputationText, "Reputation: \n", reputation);
-    show(moneyText, "Money: \n", money);
-    show(ratingText, "Rating: \n", rating);
-    show(goodActionsText, "Good Actions: \n", goodActions);
-    show(cycleText, "Cycle: \n", cycle);
+    show(reputationText, N_("Reputation: \n"), reputation);
+    show(moneyText, N_("Money: \n"), money);
+    show(ratingText, N_("Rating: \n"), rating);
+    show(goodActionsText, N_("Good Actions: \n"), goodActions);
+    show(cycleText, N_("Cycle: \n"), cycle);
 }
 
 NOVELA_REGISTER(Player)

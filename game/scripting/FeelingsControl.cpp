@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/i18n/Marks.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/daycycle/PhaseChange.h"
@@ -17,12 +18,12 @@ using engine::setTextIfThere;
 
 // The words each genre button can show. The corrupt lists are longer than five, so a press
 // never empties them: the index drawn stays below every list's size.
-const FeelingsControl::Words kLoveWords{"Amor", "Cutiepie", "Chessy", "Bonita", "Sweety"};
-const FeelingsControl::Words kDramaWords{"Exagerado", "Dramaqueen", "Attitude", "Jelousy", "Lies"};
-const FeelingsControl::Words kShockWords{"Abandonned", "Miedo", "Patatus", "Scary", "Secrets"};
-const FeelingsControl::Words kJajajWords{"Party", "Laughter", "Joke", "Funny", "Dumb"};
-const FeelingsControl::Words kEvilWords{"Educational", "Good", "Better", "Supporting", "Guapo", "Guapa", "Helpful"};
-const FeelingsControl::Words kTrueEvilWords{"Government", "Candidate", "Soberbio", "Sublime", "Altiro", "Nais"};
+const FeelingsControl::Words kLoveWords{N_("Amor"), N_("Cutiepie"), N_("Chessy"), N_("Bonita"), N_("Sweety")};
+const FeelingsControl::Words kDramaWords{N_("Exagerado"), N_("Dramaqueen"), N_("Attitude"), N_("Jelousy"), N_("Lies")};
+const FeelingsControl::Words kShockWords{N_("Abandonned"), N_("Miedo"), N_("Patatus"), N_("Scary"), N_("Secrets")};
+const FeelingsControl::Words kJajajWords{N_("Party"), N_("Laughter"), N_("Joke"), N_("Funny"), N_("Dumb")};
+const FeelingsControl::Words kEvilWords{N_("Educational"), N_("Good"), N_("Better"), N_("Supporting"), N_("Guapo"), N_("Guapa"), N_("Helpful")};
+const FeelingsControl::Words kTrueEvilWords{N_("Government"), N_("Candidate"), N_("Soberbio"), N_("Sublime"), N_("Altiro"), N_("Nais")};
 
 // A true-evil press weighs double in the count, though any corrupt press corrupts the script.
 constexpr std::int32_t kEvilStep = 1;
@@ -97,7 +98,7 @@ void FeelingsControl::showWords() {
     setTextIfThere(TrueEvilText, wordAt(trueEvilArray, rndte));
 }
 
-void FeelingsControl::showTurns() { setTextIfThere(TurnsText, engine::numberText(turnsCount)); }
+void FeelingsControl::showTurns() { engine::showIfThere(TurnsText, engine::Message::number(turnsCount)); }
 
 void FeelingsControl::setGenreButtonsInteractable(bool interactable) {
     for (auto* button : {Romance, Drama, Suspense, Comedy, Corruption, TrueEvil}) setInteractable(button, interactable);

@@ -1,19 +1,20 @@
 #include "game/scripting/TurnsLeftCaption.h"
 
-#include "engine/core/NumberText.h"
 #include "game/scripting/FeelingsControl.h"
 
 namespace game {
 
-std::string TurnsLeftCaption::captionFor(int pressesMade) const {
+engine::Message TurnsLeftCaption::captionFor(int pressesMade) const {
     const int left = FeelingsControl::kPresses - pressesMade;
-    if (left <= 0) return doneText;
-    if (left == 1) return "Te queda 1 toque.";
-    return "Te quedan " + engine::numberText(left) + " toques.";
+    if (left <= 0) return engine::Message::words(doneText);
+    return engine::Message::plural("Le queda {0} toque.", "Le quedan {0} toques.", left).with({engine::Message::number(left)});
 }
 
 void TurnsLeftCaption::update() {
-    if (board && label) label->text = captionFor(board->turnsCount);
+    if (!board || !label) return;
+    // Written only when it changes, so the label keeps what it drew for the frames between.
+    engine::Message caption = captionFor(board->turnsCount);
+    if (label->text != caption.raw()) label->show(std::move(caption));
 }
 
 void TurnsLeftCaption::describe(engine::Describe<TurnsLeftCaption>& d) {

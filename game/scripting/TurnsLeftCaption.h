@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/i18n/Marks.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 
@@ -14,10 +15,10 @@ public:
     FeelingsControl* board = nullptr;
     engine::Text* label = nullptr;
     /// Shown once all five presses are made.
-    std::string doneText = "¡Listo! Ya puedes escribir.";
+    std::string doneText = N_("¡Listo! Ya puede escribir.");
 
     /// The caption for a number of presses made.
-    std::string captionFor(int pressesMade) const;
+    engine::Message captionFor(int pressesMade) const;
 
     void update() override;
 

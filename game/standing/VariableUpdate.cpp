@@ -13,8 +13,9 @@ using engine::setShownIfThere;
 // two's complement the values are kept in, instead of overflowing.
 std::int32_t stepped(std::int32_t v, std::int32_t by) { return std::int32_t(std::uint32_t(v) + std::uint32_t(by)); }
 
-void write(engine::Text* label, const std::string& caption, const std::string& text) {
-    if (label) label->text = caption + text;
+// The caption and the figure, which the label draws with the player's language's marks.
+template <class T> void write(engine::Text* label, const std::string& caption, T value) {
+    engine::showIfThere(label, engine::Message::words(caption) + engine::Message::number(value));
 }
 
 } // namespace
@@ -28,10 +29,10 @@ void VariableUpdate::start() {
     reputationString = engine::numberText(reputation);
     moneyString = engine::numberText(money);
     ratingString = engine::numberText(rating);
-    write(goodActionsText, kGoodActionsCaption, goodActionsString);
-    write(reputationText, kReputationCaption, reputationString);
-    write(moneyText, kMoneyCaption, moneyString);
-    write(ratingText, kRatingCaption, ratingString);
+    write(goodActionsText, kGoodActionsCaption, goodActions);
+    write(reputationText, kReputationCaption, reputation);
+    write(moneyText, kMoneyCaption, money);
+    write(ratingText, kRatingCaption, rating);
     setShownIfThere(badReputationScene, false);
     setShownIfThere(badRatingScene, false);
     setShownIfThere(badMoneyScene, false);
@@ -79,25 +80,25 @@ void VariableUpdate::DecreaseRating(float var) {
 
 void VariableUpdate::showGoodActions() {
     goodActionsString = engine::numberText(goodActions);
-    write(goodActionsText, kGoodActionsCaption, goodActionsString);
+    write(goodActionsText, kGoodActionsCaption, goodActions);
     VariableCheck();
 }
 
 void VariableUpdate::showReputation() {
     reputationString = engine::numberText(reputation);
-    write(reputationText, kReputationCaption, reputationString);
+    write(reputationText, kReputationCaption, reputation);
     VariableCheck();
 }
 
 void VariableUpdate::showMoney() {
     moneyString = engine::numberText(money);
-    write(moneyText, kMoneyCaption, moneyString);
+    write(moneyText, kMoneyCaption, money);
     VariableCheck();
 }
 
 void VariableUpdate::showRating() {
     ratingString = engine::numberText(rating);
-    write(ratingText, kRatingCaption, ratingString);
+    write(ratingText, kRatingCaption, rating);
     VariableCheck();
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/i18n/Marks.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 
@@ -14,10 +15,10 @@ namespace game {
 class VariableUpdate : public engine::Component {
     NOVELA_COMPONENT(VariableUpdate)
 public:
-    static inline const std::string kGoodActionsCaption = "Current good actions: ";
-    static inline const std::string kReputationCaption = "Current reputation: ";
-    static inline const std::string kMoneyCaption = "Current money: ";
-    static inline const std::string kRatingCaption = "Current rating: ";
+    static inline const std::string kGoodActionsCaption = N_("Current good actions: ");
+    static inline const std::string kReputationCaption = N_("Current reputation: ");
+    static inline const std::string kMoneyCaption = N_("Current money: ");
+    static inline const std::string kRatingCaption = N_("Current rating: ");
 
     std::int32_t reputation = 1;
     std::int32_t goodActions = 0;

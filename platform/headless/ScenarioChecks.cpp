@@ -51,12 +51,22 @@ Finding field(ScenarioSession& s, const Args& args) {
     return {*ok, engine::valueText(found)};
 }
 
-Finding text(ScenarioSession& s, const Args& args) {
-    const Target t = SceneQuery(s.engine()).target(args[0].text);
+const engine::Text& labelAt(ScenarioSession& s, const std::string& target) {
+    const Target t = SceneQuery(s.engine()).target(target);
     auto* label = dynamic_cast<engine::Text*>(t.component);
     if (!label) label = t.object->getComponentInChildren<engine::Text>(true);
-    if (!label) throw QueryError("no text label at " + args[0].text);
-    return {label->text == args[1].text, "\"" + label->text + "\""};
+    if (!label) throw QueryError("no text label at " + target);
+    return *label;
+}
+
+Finding quotedText(const std::string& found, const std::string& wanted) { return {found == wanted, "\"" + found + "\""}; }
+
+// The text the code wrote, in the words it uses.
+Finding text(ScenarioSession& s, const Args& args) { return quotedText(labelAt(s, args[0].text).text, args[1].text); }
+
+// An extension: what the label draws, in the language in force.
+Finding drawn(ScenarioSession& s, const Args& args) {
+    return quotedText(labelAt(s, args[0].text).shownText(s.engine().language()), args[1].text);
 }
 
 Finding state(ScenarioSession& s, const Args& args) {
@@ -135,6 +145,7 @@ const CheckRow kChecks[] = {
     {"shown", "TARGET true|false", "the object's own shown flag", flagOf<shownSelf>},
     {"visible", "TARGET true|false", "shown, with every parent shown", flagOf<visible>},
     {"text", "TARGET \"TEXT\"", "the text of the label at TARGET", text},
+    {"drawn", "TARGET \"TEXT\"", "the text the label at TARGET draws, in the language in force", drawn},
     {"interactable", "TARGET true|false", "the button at TARGET", flagOf<interactable>},
     {"state", "TARGET \"NAME\"", "the state TARGET's animation controller last played", state},
     {"scene", "NAME", "the active scene", scene},

@@ -7,6 +7,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/WholeFile.h"
 #include "engine/input/KeyNames.h"
+#include "engine/ui/Canvas.h"
 #include "platform/headless/ScenarioDataFolder.h"
 #include "platform/headless/ScenarioLanguage.h"
 #include "platform/headless/ScenarioLimits.h"
@@ -120,10 +121,23 @@ void folder(ScenarioSession& s, const Args& args) {
 
 void clearLog(ScenarioSession& s, const Args&) { s.log().clear(); }
 
+// An extension: the language the labels are drawn in (`expect drawn` reads them).
+void language(ScenarioSession& s, const Args& args) {
+    if (!s.engine().setLanguage(args[0].text)) throw CommandError("the game speaks no language " + args[0].text);
+}
+
 void screenshot(ScenarioSession& s, const Args& args) {
     if (!s.options().screenshot) throw CommandError("screenshot needs the SDL renderer, which this build of the runner lacks");
+    // An extension: a size, to see the game as a window of that size shows it.
+    int width = int(engine::Canvas::kWidth), height = int(engine::Canvas::kHeight);
+    if (args.size() == 3) {
+        const auto w = number<int>(args[1].text), h = number<int>(args[2].text);
+        if (!w || !h) throw CommandError("a screenshot's size is two whole numbers WIDTH HEIGHT");
+        width = *w;
+        height = *h;
+    }
     std::string error;
-    if (!s.options().screenshot(s.engine(), args[0].text, error)) throw CommandError("screenshot failed: " + error);
+    if (!s.options().screenshot(s.engine(), args[0].text, width, height, error)) throw CommandError("screenshot failed: " + error);
 }
 
 const CommandRow kCommands[] = {
@@ -143,7 +157,9 @@ const CommandRow kCommands[] = {
     {"file", "NAME \"TEXT\"", "write TEXT as the file NAME in the data folder", file},
     {"folder", "NAME", "make a folder NAME in the data folder", folder},
     {"clear", "log", "forget the log lines seen so far", clearLog},
+    {"language", "es|en", "draw the labels in Spanish or English from now on", language},
     {"screenshot", "FILE", "write the current frame as PNG", screenshot},
+    {"screenshot", "FILE WIDTH HEIGHT", "the same, as a window of WIDTH x HEIGHT shows it", screenshot},
 };
 
 } // namespace

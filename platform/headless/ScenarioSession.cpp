@@ -19,6 +19,11 @@ ScenarioSession::ScenarioSession(const ScenarioOptions& options) : options_(opti
     engine_->setDataFolder(engine::DataFolder(data_->path()));
     if (options_.seed) seed(*options_.seed);
     log_ = std::make_unique<engine::LogCapture>(engine_->log());
+    // Without catalogs (a runner made by a test) the labels draw what the code wrote.
+    if (!options_.catalogFolder.empty()) {
+        engine_->setCatalogFolder(options_.catalogFolder);
+        engine_->setLanguage(options_.language);
+    }
 }
 
 ScenarioSession::~ScenarioSession() = default;

@@ -107,6 +107,7 @@ void Renderer::draw(engine::Engine& engine) {
                 tints_[b->targetGraphic] = b->tintFor(engine.ui().stateOf(*b));
         });
         camera_ = engine::Camera::main(*scene);
+        language_ = &engine.language();
         // Nothing spills onto the bars.
         clip_ = snapped(box.viewport());
         SDL_RenderSetClipRect(target_, &clip_);
@@ -214,7 +215,7 @@ void Renderer::drawText(const engine::Text& text, const engine::Rect& pixels, do
     const double size = text.fontSize * scale;
     if (std::isnan(size)) return;
     LabelKey key;
-    key.text = text.text;
+    key.text = language_ ? text.shownText(*language_) : text.text;
     key.pixelSize = int(std::lround(std::clamp(size, 1.0, double(LabelLimit::kMaxPixelSize))));
     key.bold = text.bold;
     key.wrapWidth = text.wrap ? int(std::clamp(std::floor(pixels.width), 1.0, double(LabelLimit::kMaxWrapWidth))) : 0;

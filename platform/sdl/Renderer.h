@@ -15,6 +15,7 @@ namespace engine {
 class Camera;
 class Engine;
 class Image;
+class Language;
 class Log;
 class SceneObject;
 class SpriteRenderer;
@@ -67,6 +68,8 @@ private:
     std::map<const engine::Image*, engine::Color> tints_;
     // The camera that world pictures are drawn through in this frame; none draws none.
     const engine::Camera* camera_ = nullptr;
+    // The language labels are drawn in, this frame.
+    const engine::Language* language_ = nullptr;
     SDL_Point output_{0, 0};
     SDL_Rect clip_{0, 0, 0, 0}; // the canvas in output pixels, this frame
     int framesSinceResize_ = kSettleFrames;

@@ -73,9 +73,12 @@ bool savePng(SDL_Surface* surface, const std::string& pngFile, std::string& erro
 
 } // namespace
 
-bool writeScreenshot(engine::Engine& engine, const std::string& pngFile, std::string& error) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, int(engine::Canvas::kWidth), int(engine::Canvas::kHeight), 32,
-                                                      SDL_PIXELFORMAT_ARGB8888));
+bool writeScreenshot(engine::Engine& engine, const std::string& pngFile, std::string& error, int width, int height) {
+    if (width < 1 || height < 1 || width > kMaxScreenshotSide || height > kMaxScreenshotSide) {
+        error = "a screenshot is from 1 to " + std::to_string(kMaxScreenshotSide) + " pixels on a side";
+        return false;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
         error = std::string("cannot make a surface for the screenshot: ") + SDL_GetError();
         return false;
