@@ -6,7 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include "engine/Engine.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/menus/LanguageChoice.h"
 #include "game/settings/Settings.h"
+#include "game/settings/StartingLanguage.h"
 
 namespace {
 
@@ -84,6 +90,66 @@ TEST_F(SettingsFile, AFolderInPlaceOfTheFileIsAProblemNotACrash) {
     EXPECT_EQ(read.settings, Settings{});
     EXPECT_NE(read.problem.find("is a directory"), std::string::npos) << read.problem;
     EXPECT_NE(game::writeSettings(path(), Settings{}), "");
+}
+
+// The options page's choice is in force at once and kept in the file beside the other choices,
+// which it leaves as they were; a language the game does not speak changes nothing.
+TEST_F(SettingsFile, ChoosingALanguageKeepsTheOtherChoices) {
+    write(R"({"musicVolume": 35, "muted": true})");
+    engine::DataFolder::override(folder_);
+    engine::Engine engine{NOVELA_CONTENT};
+    engine.setCatalogFolder(NOVELA_CATALOGS);
+    engine.setScene(engine::SceneLoader::fromText("test.json", R"({"objects": [
+        {"name": "Language", "components": [{"type": "LanguageChoice"}]}]})", "Test", 0, engine));
+    auto* choice = engine.activeScene()->findComponent<game::LanguageChoice>();
+    ASSERT_TRUE(choice);
+
+    choice->Choose("en");
+    EXPECT_EQ(engine.language().code(), "en");
+    Settings expected;
+    expected.language = "en";
+    expected.musicVolume = 35;
+    expected.muted = true;
+    EXPECT_EQ(game::readSettings(path()).settings, expected);
+
+    engine::LogCapture log;
+    choice->Choose("fr");
+    EXPECT_EQ(engine.language().code(), "en");
+    EXPECT_TRUE(log.contains("The game speaks no language \"fr\""));
+    EXPECT_EQ(game::readSettings(path()).settings, expected);
+    engine::DataFolder::override("");
+}
+
+// The command line wins, then the player's choice, then the system's first language the game
+// speaks, then Spanish.
+TEST(StartingLanguage, FollowsTheCommandLineThenTheSettingsThenTheSystem) {
+    const Settings none{};
+    Settings chosen{};
+    chosen.language = "es";
+    struct Case {
+        const char* commandLine;
+        const Settings& settings;
+        const char* languageVariable;
+        const char* langVariable;
+        const char* starts;
+    };
+    const Case cases[] = {
+        {"en", chosen, "es", "es_ES.UTF-8", "en"},
+        {"", chosen, "en", "en_US.UTF-8", "es"},
+        {"", none, nullptr, "en_GB.UTF-8", "en"},
+        {"", none, "", "en_GB.UTF-8", "en"},
+        {"", none, "fr_FR:de:en_US:es", "es_MX.UTF-8", "en"},
+        {"", none, "EN", nullptr, "en"},
+        {"", none, "fr:de", "es_MX.UTF-8@euro", "es"},
+        {"", none, "fr", "fr_FR.UTF-8", "es"},
+        {"", none, nullptr, "C", "es"},
+        {"", none, nullptr, nullptr, "es"},
+        {"", none, "english", "en", "en"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game::startingLanguage(c.commandLine, c.settings, c.languageVariable, c.langVariable), c.starts)
+            << c.commandLine << " / " << (c.languageVariable ? c.languageVariable : "(unset)") << " / "
+            << (c.langVariable ? c.langVariable : "(unset)");
 }
 
 } // namespace

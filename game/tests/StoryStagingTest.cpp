@@ -79,7 +79,7 @@ protected:
         for (const auto& entry : fs::directory_iterator(fs::path(NOVELA_CONTENT) / "stories"))
             if (entry.path().extension() == ".json" && entry.path().stem().string().rfind("sandbox", 0) != 0)
                 for (auto& path : everyPath(entry.path())) paths_.push_back(std::move(path));
-        ASSERT_GT(paths_.size(), 12u);
+        ASSERT_GT(paths_.size(), 24u);
     }
 
     engine::Engine engine_{NOVELA_CONTENT};
@@ -100,13 +100,15 @@ TEST_F(StoryStaging, EverySpeakerChangeNamesThePortrait) {
     }
 }
 
+// In each language: the English stories name the phone "Phone", the Spanish ones "Teléfono".
 TEST_F(StoryStaging, EachSpeakerHasAPortraitOfTheirOwn) {
     std::map<std::string, std::set<std::string>> portraitsOf, speakersOf;
     for (const auto& path : paths_)
         for (const TaggedLine& line : path)
             if (line.tags.count("locutor") && line.tags.count("portrait")) {
-                portraitsOf[line.tags.at("locutor")].insert(line.tags.at("portrait"));
-                speakersOf[line.tags.at("portrait")].insert(line.tags.at("locutor"));
+                const std::string language = fs::path(line.story).extension() == ".en" ? "en " : "es ";
+                portraitsOf[language + line.tags.at("locutor")].insert(line.tags.at("portrait"));
+                speakersOf[language + line.tags.at("portrait")].insert(line.tags.at("locutor"));
             }
     for (const auto& [speaker, portraits] : portraitsOf)
         EXPECT_EQ(portraits.size(), 1u) << speaker << " is drawn as more than one person";

@@ -1,0 +1,11 @@
+// A happy fan calls.
+Hello? Is this the office of “Lágrimas de Terciopelo”? Oh, how exciting, somebody answered! #locutor: Doña Cuca #portrait: dona_cuca #layout: left
+This is Doña Cuca, your number one fan. Well, number two: my cat Bigotes sits closer to the TV.
+Last night I cried so much my mascara ran down to my knees!
+And when the leading man said “I love you, but I am your distant cousin”... I fainted on the sofa!
+* [Thank you, Doña Cuca!]
+    Thank you, sweetheart! Bigotes and I never miss an episode. Not even the commercials.
+* [And what does Bigotes think?]
+    Bigotes meows at the kissing scenes. He is a romantic, like his owner.
+- Well, I must hang up, my rice is burning. Keep it up, that novela keeps me alive! Kisses!
+-> END
