@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/i18n/Marks.h"
 
 namespace game {
 namespace {
@@ -15,10 +14,6 @@ void add(std::int32_t& stat, std::int32_t var) {
     stat = std::int32_t(std::clamp<std::int64_t>(std::int64_t(stat) + var, Limits::min(), Limits::max()));
 }
 
-void show(engine::Text* label, const char* caption, std::int32_t value) {
-    engine::showIfThere(label, engine::Message::words(caption) + engine::Message::number(value));
-}
-
 } // namespace
 
 void Player::Reputation(std::int32_t var) { add(reputation, var); }
@@ -28,11 +23,11 @@ void Player::Rating(std::int32_t var) { add(rating, var); }
 void Player::Cycle(std::int32_t var) { add(cycle, var); }
 
 void Player::update() {
-    show(reputationText, N_("Reputation: \n"), reputation);
-    show(moneyText, N_("Money: \n"), money);
-    show(ratingText, N_("Rating: \n"), rating);
-    show(goodActionsText, N_("Good Actions: \n"), goodActions);
-    show(cycleText, N_("Cycle: \n"), cycle);
+    reputationShown_.show(reputationText, reputation);
+    moneyShown_.show(moneyText, money);
+    ratingShown_.show(ratingText, rating);
+    goodActionsShown_.show(goodActionsText, goodActions);
+    cycleShown_.show(cycleText, cycle);
 }
 
 NOVELA_REGISTER(Player)

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/i18n/Marks.h"
 #include "engine/scene/Describe.h"
+#include "engine/ui/ShownFigure.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -50,6 +52,14 @@ public:
             .op("Rating", &Player::Rating)
             .op("Cycle", &Player::Cycle);
     }
+
+private:
+    // Each caption ends with a line break, so the value stands on the label's second line.
+    engine::ShownFigure reputationShown_{N_("Reputation: \n")};
+    engine::ShownFigure moneyShown_{N_("Money: \n")};
+    engine::ShownFigure ratingShown_{N_("Rating: \n")};
+    engine::ShownFigure goodActionsShown_{N_("Good Actions: \n")};
+    engine::ShownFigure cycleShown_{N_("Cycle: \n")};
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/BoundedJson.h"
 #include "engine/core/WholeFile.h"
+#include "engine/i18n/Language.h"
 #include "save/AtomicFile.h"
 
 namespace game {
@@ -28,7 +29,12 @@ std::string readInto(Settings& s, const std::string& key, const Json& value) {
         return {};
     };
     if (key == "language") {
-        if (!value.is_string() || (value != "es" && value != "en")) return "language must be \"es\" or \"en\"";
+        if (!value.is_string() || !engine::findLanguage(value.get<std::string>())) {
+            std::string codes;
+            for (const auto& spec : engine::kLanguages)
+                codes += (codes.empty() ? "\"" : &spec == &engine::kLanguages.back() ? " or \"" : ", \"") + std::string(spec.code) + "\"";
+            return "language must be " + codes;
+        }
         s.language = value.get<std::string>();
         return {};
     }
