@@ -1,5 +1,5 @@
 // A political fixer offers a shady deal; Lupita answers what the player said.
-Good afternoon. Do not say my name out loud. Just call me “Licenciado”. #locutor: The Licenciado #portrait: licenciado #layout: left
+Good afternoon. Do not say my name out loud. Just call me “Licenciado”. #locutor: El Licenciado #portrait: licenciado #layout: left
 I represent some very dear friends in the Government. Simple people, who appreciate good television.
 I only ask you a little favour: that your novela speaks nicely of our Candidate.
 A leading man who votes right, a villain who criticises the opposition... little details, nothing more.
