@@ -166,7 +166,7 @@ struct EngineLanguage : ::testing::Test {
 TEST_F(EngineLanguage, ABadCatalogIsOneLineAndTheCodesTextShows) {
     std::ofstream(dir / "content" / "locale" / "en.mo") << "not a catalog at all, but long enough";
     engine::Engine e((dir / "content").string());
-    engine::LogCapture log;
+    engine::LogCapture log(e.log());
     EXPECT_TRUE(e.setLanguage("en"));
     EXPECT_EQ(e.language().code(), "en");
     EXPECT_EQ(e.language().words("Quality: "), "Quality: ");

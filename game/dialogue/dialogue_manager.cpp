@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Language.h"
 #include "engine/i18n/Marks.h"
 #include "engine/input/InputActionError.h"
 #include "game/dialogue/DialoguePlacement.h"

@@ -96,8 +96,8 @@ TEST_F(SettingsFile, AFolderInPlaceOfTheFileIsAProblemNotACrash) {
 // which it leaves as they were; a language the game does not speak changes nothing.
 TEST_F(SettingsFile, ChoosingALanguageKeepsTheOtherChoices) {
     write(R"({"musicVolume": 35, "muted": true})");
-    engine::DataFolder::override(folder_);
     engine::Engine engine{NOVELA_CONTENT};
+    engine.setDataFolder(engine::DataFolder(folder_));
     engine.setCatalogFolder(NOVELA_CATALOGS);
     engine.setScene(engine::SceneLoader::fromText("test.json", R"({"objects": [
         {"name": "Language", "components": [{"type": "LanguageChoice"}]}]})", "Test", 0, engine));
@@ -112,12 +112,11 @@ TEST_F(SettingsFile, ChoosingALanguageKeepsTheOtherChoices) {
     expected.muted = true;
     EXPECT_EQ(game::readSettings(path()).settings, expected);
 
-    engine::LogCapture log;
+    engine::LogCapture log(engine.log());
     choice->Choose("fr");
     EXPECT_EQ(engine.language().code(), "en");
     EXPECT_TRUE(log.contains("The game speaks no language \"fr\""));
     EXPECT_EQ(game::readSettings(path()).settings, expected);
-    engine::DataFolder::override("");
 }
 
 // The command line wins, then the player's choice, then the system's first language the game
