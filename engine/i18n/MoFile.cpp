@@ -1,5 +1,7 @@
 #include "engine/i18n/MoFile.h"
 
+#include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,7 +88,8 @@ public:
         const std::uint32_t hashTable = word(24);
         inside(originals, std::uint64_t(count) * 8, "the table of texts");
         inside(translations, std::uint64_t(count) * 8, "the table of translations");
-        if (hashSlots > MoFile::kMaxHashSlots) fail("has a hash table of more than " + std::to_string(MoFile::kMaxHashSlots) + " slots");
+        if (hashSlots > MoFile::kMaxHashSlots)
+            fail("has a hash table of more than " + std::to_string(MoFile::kMaxHashSlots) + " slots");
         if (hashSlots > 0) inside(hashTable, std::uint64_t(hashSlots) * 4, "the hash table");
 
         struct Entry {

@@ -63,7 +63,8 @@ private:
         if (depth > kMaxDepth) return fail("is nested too deeply");
         // "!=" is an operator of its own, read by the level above.
         skipBlanks();
-        if (at_ + 1 < text_.size() && text_[at_] == '!' && text_[at_ + 1] == '=') return fail("has a `!=` with nothing before it");
+        if (at_ + 1 < text_.size() && text_[at_] == '!' && text_[at_ + 1] == '=')
+            return fail("has a `!=` with nothing before it");
         if (eat("!")) return add({Node::Op::Not, 0, unary(depth + 1)});
         if (eat("(")) {
             const std::int32_t inside = expression(depth + 1);

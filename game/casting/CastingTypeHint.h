@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
@@ -24,7 +25,7 @@ public:
 private:
     // What the label was last given, so it is written only when that changes.
     std::int32_t shownType_ = 0;
-    const char* shownGender_ = nullptr;
+    std::string_view shownGender_;
 };
 
 } // namespace game

@@ -16,14 +16,17 @@ namespace {
 
 using engine::setTextIfThere;
 
-// The words each genre button can show. The corrupt lists are longer than five, so a press
-// never empties them: the index drawn stays below every list's size.
+// The words each genre button can show, as the code keeps them (the catalogs say how each reads).
+// The corrupt lists are longer than five, so a press never empties them: the index drawn stays
+// below every list's size.
 const FeelingsControl::Words kLoveWords{N_("Amor"), N_("Cutiepie"), N_("Chessy"), N_("Bonita"), N_("Sweety")};
 const FeelingsControl::Words kDramaWords{N_("Exagerado"), N_("Dramaqueen"), N_("Attitude"), N_("Jelousy"), N_("Lies")};
 const FeelingsControl::Words kShockWords{N_("Abandonned"), N_("Miedo"), N_("Patatus"), N_("Scary"), N_("Secrets")};
 const FeelingsControl::Words kJajajWords{N_("Party"), N_("Laughter"), N_("Joke"), N_("Funny"), N_("Dumb")};
-const FeelingsControl::Words kEvilWords{N_("Educational"), N_("Good"), N_("Better"), N_("Supporting"), N_("Guapo"), N_("Guapa"), N_("Helpful")};
-const FeelingsControl::Words kTrueEvilWords{N_("Government"), N_("Candidate"), N_("Soberbio"), N_("Sublime"), N_("Altiro"), N_("Nais")};
+const FeelingsControl::Words kEvilWords{N_("Educational"), N_("Good"), N_("Better"), N_("Supporting"),
+                                        N_("Guapo"), N_("Guapa"), N_("Helpful")};
+const FeelingsControl::Words kTrueEvilWords{N_("Government"), N_("Candidate"), N_("Soberbio"),
+                                            N_("Sublime"), N_("Altiro"), N_("Nais")};
 
 // A true-evil press weighs double in the count, though any corrupt press corrupts the script.
 constexpr std::int32_t kEvilStep = 1;
