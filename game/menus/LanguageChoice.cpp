@@ -18,6 +18,7 @@ void LanguageChoice::Choose(std::string code) {
     const std::string file = services().dataFolder().path() + "/" + std::string(kSettingsFileName);
     Settings settings = readSettings(file).settings;
     settings.language = code;
+    services().dataFolder().ensureExists();
     if (const std::string why = writeSettings(file, settings); !why.empty()) log().error(why);
 }
 

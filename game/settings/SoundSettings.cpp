@@ -7,18 +7,10 @@
 #include "engine/services/Services.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Marks.h"
 #include "game/settings/Settings.h"
 
 namespace game {
-namespace {
-
-
-void show(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-} // namespace
-
 std::string SoundSettings::settingsPath() const {
     return services().dataFolder().path() + "/" + std::string(kSettingsFileName);
 }
@@ -56,9 +48,9 @@ void SoundSettings::change(int musicStep, int effectsStep, bool toggleMute) {
 
 void SoundSettings::apply() {
     services().audio().setVolumes(musicVolume, effectsVolume, muted);
-    show(musicLabel, std::to_string(musicVolume));
-    show(effectsLabel, std::to_string(effectsVolume));
-    show(muteLabel, muted ? "Activar sonido" : "Silenciar");
+    engine::showIfThere(musicLabel, engine::Message::number(musicVolume));
+    engine::showIfThere(effectsLabel, engine::Message::number(effectsVolume));
+    engine::setTextIfThere(muteLabel, muted ? N_("Activar sonido") : N_("Silenciar"));
 }
 
 NOVELA_REGISTER(SoundSettings)
