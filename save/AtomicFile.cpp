@@ -1,23 +1,20 @@
 #include "save/AtomicFile.h"
 
+#include "save/PathParts.h"
+#include "save/StaleTemporaries.h"
+#include "save/TemporaryName.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <system_error>
 #include <unistd.h>
-#include <vector>
 
 namespace save {
 namespace {
 
 std::string systemError(int error) { return std::error_code(error, std::generic_category()).message(); }
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
 
 // Writes everything, going on after short writes and interrupted calls.
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -50,19 +47,30 @@ bool flushFolder(const std::string& folder) {
 } // namespace
 
 SaveResult writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    // What processes killed in the middle of earlier saves left; this save's own file is not made yet.
+    removeStaleTemporaries(path);
+
     // A unique name, so that two writers never share a temporary file; mkostemp makes it
     // with O_EXCL, readable and writable by the owner only.
-    std::vector<char> temporary(path.begin(), path.end());
-    for (const char c : std::string_view(".tmp-XXXXXX")) temporary.push_back(c);
-    temporary.push_back('\0');
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporaryPath = temporaryTemplate(path);
+    int fd = ::mkostemp(temporaryPath.data(), O_CLOEXEC);
     if (fd < 0) return SaveResult::failed("cannot create a temporary file beside " + path + ": " + systemError(errno));
-    const std::string temporaryPath(temporary.data());
+    // Locked until the rename, so that no other save takes it for a leftover. The lock lasts as
+    // long as any descriptor of the file is open, so a second one keeps it past the checked close.
+    // A file system without locks leaves the file to the age test alone (StaleTemporaries.h).
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    int holder = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
 
+    auto releaseLock = [&] {
+        if (holder >= 0) ::close(holder);
+        holder = -1;
+    };
     auto fail = [&](const std::string& step) {
         const int error = errno;
         if (fd >= 0) ::close(fd);
         ::unlink(temporaryPath.c_str());
+        releaseLock();
         return SaveResult::failed("cannot " + step + " " + temporaryPath + ": " + systemError(error));
     };
 
@@ -75,8 +83,10 @@ SaveResult writeFileAtomically(const std::string& path, std::span<const std::uin
     if (::rename(temporaryPath.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporaryPath.c_str());
+        releaseLock();
         return SaveResult::failed("cannot rename " + temporaryPath + " to " + path + ": " + systemError(error));
     }
+    releaseLock();
     if (!flushFolder(folderOf(path))) {
         return SaveResult::failed("wrote " + path + " but cannot flush its folder to disk: " + systemError(errno));
     }

@@ -6,6 +6,7 @@ set(SAVE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FormatError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadResult.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StaleTemporaries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatRecordDecoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatRecordEncoder.cpp
 )

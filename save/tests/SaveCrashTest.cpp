@@ -79,6 +79,11 @@ TEST(SaveCrash, KillingASaveAnywhereLeavesTheOldOrTheNewRecord) {
     // Without this the kills all came before the child's first save and proved nothing.
     EXPECT_GT(foundSecond, 0);
     EXPECT_GT(killedWhileWriting, 0);
+
+    // What the killed saves left is no one's once it has aged: the next save clears it away.
+    for (const std::string& name : folder.entries()) save::testing::makeOld(folder.path() + "/" + name);
+    ASSERT_TRUE(save::writeSaveFile(path, kFirst).ok());
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"player.data"});
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +15,14 @@
 #include <vector>
 
 namespace save::testing {
+
+/// Sets the time of the entry at `path` (a link itself, not what it points to) two minutes back,
+/// past the age at which an unlocked temporary file counts as left behind.
+inline void makeOld(const std::string& path) {
+    const timespec old{::time(nullptr) - 120, 0};
+    const timespec times[2] = {old, old};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
 
 class SaveFolder {
 public:
