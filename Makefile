@@ -7,8 +7,12 @@ PREFIX ?= /usr/local
 play: build
 	./build/app/novela
 
+# Every test on the optimised build, then again on the sanitizer build (docs/testing.md).
 test: build
 	ctest --preset default
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug
+	ctest --preset debug
 
 # build/novela_<version>_<arch>.deb, for `apt install ./build/novela_*.deb`.
 package: build
