@@ -1,3 +1,4 @@
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,12 @@
 #include "story/StoryCommand.h"
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // Past a file size limit (ulimit -f) the system would end the game in the middle of a write,
+    // leaving half a file behind; ignored, the write fails with EFBIG and is reported like any
+    // other write that fails (a save, the log file, a screenshot).
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     const std::string command = args.empty() ? "" : args.front();
     const std::vector<std::string> rest(args.empty() ? args.begin() : args.begin() + 1, args.end());
