@@ -12,10 +12,17 @@ void SaveLoadButtons::Save() {
     else say(N_("No se pudo guardar la partida"), failedColor);
 }
 
+// What the line says follows what the load found, so it agrees with the log: a link to nothing
+// is "Save file not found" there and no save here.
 void SaveLoadButtons::Load() {
-    if (player && player->LoadPlayer()) say(N_("Partida cargada"), doneColor);
-    else if (player && !SaveSystem::saveFileExists(services().dataFolder())) say(N_("No hay partida guardada"), failedColor);
-    else say(N_("No se pudo cargar la partida"), failedColor);
+    switch (player ? player->LoadPlayer() : LoadOutcome::Failed) {
+    case LoadOutcome::Loaded:
+        return say(N_("Partida cargada"), doneColor);
+    case LoadOutcome::NoSave:
+        return say(N_("No hay partida guardada"), failedColor);
+    case LoadOutcome::Failed:
+        return say(N_("No se pudo cargar la partida"), failedColor);
+    }
 }
 
 // A line left from the last time would read as news the next time the menu opens.

@@ -120,15 +120,16 @@ void PlayerVariables::showFailure(engine::SceneObject* screen) {
 
 bool PlayerVariables::SavePlayer() { return SaveSystem::SavePlayer(*this); }
 
-bool PlayerVariables::LoadPlayer() {
-    const std::optional<PlayerData> data = SaveSystem::LoadPlayer(services());
-    if (!data) return false;
+LoadOutcome PlayerVariables::LoadPlayer() {
+    LoadOutcome outcome{};
+    const std::optional<PlayerData> data = SaveSystem::LoadPlayer(services(), &outcome);
+    if (!data) return outcome;
     reputation = data->reputation;
     money = data->money;
     rating = data->rating;
     goodActions = data->goodActions;
     cycle = data->cycle;
-    return true;
+    return outcome;
 }
 
 NOVELA_REGISTER(PlayerVariables)

@@ -3,6 +3,7 @@
 
 #include "engine/scene/Describe.h"
 #include "game/rules/GameRules.h"
+#include "game/standing/SaveSystem.h"
 
 namespace game {
 
@@ -60,8 +61,8 @@ public:
     /// Writes the five stats to the save file; true once the save is whole on disk.
     bool SavePlayer();
     /// Replaces the five stats with those of the save file, as they stand: no bounds and no
-    /// failure check. Without a save to load the stats stay as they were and the answer is false.
-    bool LoadPlayer();
+    /// failure check. Without a save to load the stats stay as they were; the answer says why.
+    LoadOutcome LoadPlayer();
 
     void start() override;
 

@@ -1,7 +1,5 @@
 #include "game/standing/SaveSystem.h"
 
-#include <filesystem>
-
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
@@ -11,11 +9,6 @@
 namespace game {
 
 std::string SaveSystem::savePath(const engine::DataFolder& folder) { return folder.path() + "/player.data"; }
-
-bool SaveSystem::saveFileExists(const engine::DataFolder& folder) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(savePath(folder), ec));
-}
 
 bool SaveSystem::SavePlayer(const PlayerVariables& player) {
     const engine::DataFolder& folder = player.services().dataFolder();
@@ -32,21 +25,27 @@ bool SaveSystem::SavePlayer(const PlayerVariables& player) {
     return true;
 }
 
-std::optional<PlayerData> SaveSystem::LoadPlayer(engine::Services& services) {
+std::optional<PlayerData> SaveSystem::LoadPlayer(engine::Services& services, LoadOutcome* outcome) {
     const std::string path = savePath(services.dataFolder());
     engine::Log& log = services.log();
     const save::LoadResult result = save::readSaveFile(path);
+    auto answer = [outcome](LoadOutcome what) {
+        if (outcome) *outcome = what;
+    };
     switch (result.status()) {
     case save::LoadResult::Status::Loaded:
+        answer(LoadOutcome::Loaded);
         return PlayerData(*result.record());
     case save::LoadResult::Status::NotFound:
         log.error("Save file not found in " + path);
+        answer(LoadOutcome::NoSave);
         return std::nullopt;
     case save::LoadResult::Status::Refused:
     case save::LoadResult::Status::ReadError:
         log.error(result.reason());
-        return std::nullopt;
+        break;
     }
+    answer(LoadOutcome::Failed);
     return std::nullopt;
 }
 

@@ -13,6 +13,13 @@ namespace game {
 
 class PlayerVariables;
 
+/// What loading the save came to.
+enum class LoadOutcome {
+    Loaded,
+    NoSave, ///< nothing at the path, or a link to nothing: "Save file not found in " and the path
+    Failed, ///< a file that is not a save of ours, or one the system could not read
+};
+
 /// Writes the run's stats to the save file in the engine's data folder and reads them back
 /// (docs/save.md). Every failure is logged as one error line and reported to the caller, so
 /// the game never tells the player a save was made or loaded when it was not.
@@ -26,13 +33,13 @@ public:
 
     /// The stats of the save file in the engine's data folder, or nothing: no save yet ("Save
     /// file not found in " and the path), a file that is not a save of ours, or one the system
-    /// could not read.
-    [[nodiscard]] static std::optional<PlayerData> LoadPlayer(engine::Services& services);
+    /// could not read. `outcome`, when given, says which, so that what the player is told agrees
+    /// with the log.
+    [[nodiscard]] static std::optional<PlayerData> LoadPlayer(engine::Services& services,
+                                                              LoadOutcome* outcome = nullptr);
 
     /// Where the save file is: the data folder followed directly by "/player.data".
     static std::string savePath(const engine::DataFolder& folder);
-    /// Whether anything is at that path (so the menu can tell "no save yet" from a bad one).
-    static bool saveFileExists(const engine::DataFolder& folder);
 };
 
 } // namespace game

@@ -11,6 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "game/menus/SaveLoadButtons.h"
 #include "game/standing/PlayerVariables.h"
 #include "game/standing/SaveSystem.h"
 #include "engine/tests/ContentFolder.h"
@@ -18,6 +20,7 @@
 
 namespace {
 
+using game::LoadOutcome;
 using game::PlayerVariables;
 using game::SaveSystem;
 
@@ -83,7 +86,7 @@ protected:
 TEST_F(SaveSystemTest, LoadingBeforeAnySaveLogsTheFullPathAndChangesNothing) {
     PlayerVariables& p = player();
     setStats(p, 3, 150, 7, -2, 5);
-    EXPECT_FALSE(p.LoadPlayer());
+    EXPECT_EQ(p.LoadPlayer(), LoadOutcome::NoSave);
     expectStats(p, 3, 150, 7, -2, 5);
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_EQ(errors()[0].text, "Save file not found in " + savePath());
@@ -97,7 +100,7 @@ TEST_F(SaveSystemTest, TheStatsComeBackInTheirPlacesEvenAtTheEndsOfTheRange) {
     EXPECT_TRUE(log_.contains(folder_)) << "the data folder is logged on every save";
 
     PlayerVariables& loaded = player();
-    ASSERT_TRUE(loaded.LoadPlayer());
+    ASSERT_EQ(loaded.LoadPlayer(), LoadOutcome::Loaded);
     expectStats(loaded, INT_MAX, -300, 0, -10, INT_MIN);
     EXPECT_TRUE(errors().empty());
 }
@@ -114,7 +117,7 @@ TEST_F(SaveSystemTest, ASecondSaveReplacesTheFirstAndLeavesNothingBeside) {
     EXPECT_EQ(entries, 1);
 
     PlayerVariables& loaded = player();
-    ASSERT_TRUE(loaded.LoadPlayer());
+    ASSERT_EQ(loaded.LoadPlayer(), LoadOutcome::Loaded);
     expectStats(loaded, 9, 5, 4, 3, 2);
 }
 
@@ -143,11 +146,60 @@ TEST_F(SaveSystemTest, ABadFileIsOneErrorLineAndNoChange) {
 
         PlayerVariables& p = player();
         setStats(p, 1, 200, 10, 0, 1);
-        EXPECT_FALSE(p.LoadPlayer()) << c.what;
+        EXPECT_EQ(p.LoadPlayer(), LoadOutcome::Failed) << c.what;
         expectStats(p, 1, 200, 10, 0, 1);
         ASSERT_EQ(errors().size(), 1u) << c.what;
         EXPECT_EQ(errors()[0].text.rfind(savePath() + c.problem, 0), 0u) << c.what << ": " << errors()[0].text;
         EXPECT_EQ(log_.lines().size(), 1u) << c.what;
+    }
+}
+
+// What the pause menu says after "Cargar" and what the log says must tell the same story, also
+// where the path is a link: one to nothing is no save, one that loops cannot be read.
+TEST_F(SaveSystemTest, TheMenuLineAgreesWithTheLogLine) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        const char* menu;
+        const char* logStart; // after the path, or the whole line's start for no save
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {}, "No hay partida guardada", "Save file not found in "},
+        {"a link to nothing", [](const std::string& p) { std::filesystem::create_symlink("gone.data", p); },
+         "No hay partida guardada", "Save file not found in "},
+        {"a link to itself", [](const std::string& p) { std::filesystem::create_symlink("player.data", p); },
+         "No se pudo cargar la partida", ""},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "No se pudo cargar la partida", ""},
+        {"a save",
+         [](const std::string& p) {
+             const auto bytes = save::encodeStatRecord({1, 200, 10, 0, 1});
+             std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+         },
+         "Partida cargada", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(savePath());
+        c.make(savePath());
+        log_.clear();
+
+        engine::SceneObject& pauseMenu = engine_.activeScene()->addObject(std::string("Menu for ") + c.what);
+        auto& message = pauseMenu.addComponent<engine::Text>();
+        auto& menu = pauseMenu.addComponent<game::SaveLoadButtons>();
+        menu.player = &player();
+        menu.message = &message;
+        menu.Load();
+
+        EXPECT_EQ(message.text, c.menu);
+        if (c.logStart == nullptr) {
+            EXPECT_TRUE(errors().empty());
+        } else {
+            ASSERT_EQ(errors().size(), 1u);
+            const std::string line = errors()[0].text;
+            if (std::string(c.logStart).empty()) EXPECT_EQ(line.rfind(savePath() + ": ", 0), 0u) << line;
+            else EXPECT_EQ(line, c.logStart + savePath());
+        }
     }
 }
 
