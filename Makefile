@@ -1,5 +1,5 @@
 # The commands of the README. Each one installs what is missing first.
-.PHONY: play test setup build package install clean
+.PHONY: play test fuzz setup build package install clean
 
 # Where `make install` puts the game; PREFIX=~/.local installs it for one user without root.
 PREFIX ?= /usr/local
@@ -13,6 +13,13 @@ test: build
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug
 	ctest --preset debug
+
+# Every fuzzer for FUZZ_SECONDS, as many at once as there are cores, then how many inputs each
+# tried (docs/testing.md). The corpora grow in the build folder from run to run.
+FUZZ_SECONDS ?= 300
+fuzz: build
+	@NOVELA_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset default -L fuzz -j $$(nproc) --timeout $$(($(FUZZ_SECONDS) + 300)); \
+	  status=$$?; grep -h '^fuzz: ' build/Testing/Temporary/LastTest.log; exit $$status
 
 # build/novela_<version>_<arch>.deb, for `apt install ./build/novela_*.deb`.
 package: build

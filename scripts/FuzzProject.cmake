@@ -4,7 +4,7 @@
 #   novela_fuzz_project(PREFIX SOURCE_DIR BUILD_DIR WHAT)
 #
 # adds the tests PREFIX.fuzz.configure and PREFIX.fuzz.build, the second setting up the fixture
-# PREFIX_fuzz_built that the fuzz runs require. Without NOVELA_FUZZER, or without clang (then it
+# PREFIX_fuzz_built that the fuzz runs require (novela_fuzz_run below). Without NOVELA_FUZZER, or without clang (then it
 # says that WHAT is left out), it adds nothing and sets PREFIX_FUZZ to OFF in the caller.
 function(novela_fuzz_project prefix source_dir build_dir what)
   set(${prefix}_FUZZ OFF PARENT_SCOPE)
@@ -20,8 +20,19 @@ function(novela_fuzz_project prefix source_dir build_dir what)
     COMMAND ${CMAKE_COMMAND} -S ${source_dir} -B ${build_dir} -G ${CMAKE_GENERATOR}
             -DCMAKE_CXX_COMPILER=${CLANGXX_EXECUTABLE})
   add_test(NAME ${prefix}.fuzz.build COMMAND ${CMAKE_COMMAND} --build ${build_dir})
-  set_tests_properties(${prefix}.fuzz.configure PROPERTIES FIXTURES_SETUP ${prefix}_fuzz_configured)
+  set_tests_properties(${prefix}.fuzz.configure PROPERTIES FIXTURES_SETUP ${prefix}_fuzz_configured LABELS fuzz)
   set_tests_properties(${prefix}.fuzz.build PROPERTIES FIXTURES_REQUIRED ${prefix}_fuzz_configured
-                       FIXTURES_SETUP ${prefix}_fuzz_built TIMEOUT 600)
+                       FIXTURES_SETUP ${prefix}_fuzz_built TIMEOUT 600 LABELS fuzz)
   set(${prefix}_FUZZ ON PARENT_SCOPE)
+endfunction()
+
+#   novela_fuzz_run(NAME SECONDS FUZZER [ARGS...] [FIXTURES fixture...])
+#
+# adds the test NAME: FUZZER runs for SECONDS (the whole of `make fuzz`'s time there) through
+# scripts/run-fuzzer, which says how many inputs it tried, with ARGS (its options, dictionary
+# and corpus folders), once the fixtures are set up. Every fuzz test carries the label fuzz.
+function(novela_fuzz_run name seconds fuzzer)
+  cmake_parse_arguments(PARSE_ARGV 3 run "" "" "FIXTURES")
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/run-fuzzer ${seconds} ${fuzzer} ${run_UNPARSED_ARGUMENTS})
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${run_FIXTURES}" LABELS fuzz)
 endfunction()
