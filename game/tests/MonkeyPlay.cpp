@@ -8,14 +8,12 @@
 // the frame and the last inputs, so that the run can be played again exactly.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
+#include <cstdlib>
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <optional>
 #include <deque>
-#include <filesystem>
 #include <random>
 #include <set>
 #include <sstream>
@@ -23,11 +21,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "game/standing/PlayerVariables.h"
+#include "ScratchDataFolder.h"
 
 namespace {
 
@@ -156,28 +154,9 @@ std::string brokenRule(const engine::Scene& scene, bool started, const engine::L
     return {};
 }
 
-// A data folder of this run's own, so the monkey's saves meet no one's.
-class ScratchDataFolder {
-public:
-    ScratchDataFolder() {
-        std::string pattern = ::testing::TempDir() + "monkey-XXXXXX";
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make " << pattern;
-        path_ = pattern;
-        engine::DataFolder::override(path_);
-    }
-    ~ScratchDataFolder() {
-        engine::DataFolder::override("");
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-private:
-    std::string path_;
-};
-
 TEST(MonkeyPlay, EveryScenePlayedAtRandomKeepsTheGamesRules) {
     const std::uint64_t seed = monkeySeed();
-    const ScratchDataFolder data;
+    const game::testing::ScratchDataFolder data;
     const engine::LogCapture log;
     engine::Random::seed(seed);
     engine::Engine engine(NOVELA_CONTENT);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 
 #include <climits>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "game/standing/SaveSystem.h"
 #include "engine/tests/ContentFolder.h"
 #include "save/StatRecordEncoder.h"
+#include "ScratchDataFolder.h"
 
 namespace {
 
@@ -28,15 +28,8 @@ using game::SaveSystem;
 class SaveSystemTest : public ::testing::Test {
 protected:
     SaveSystemTest() {
-        std::string pattern = ::testing::TempDir() + "savesystem-test-XXXXXX";
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make " << pattern;
-        folder_ = pattern;
         engine_.setDataFolder(engine::DataFolder(folder_));
         engine_.setScene(std::make_unique<engine::Scene>("Saves", 0, engine_));
-    }
-    ~SaveSystemTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     /// A player's stats on an object of their own in the engine's scene.
@@ -76,9 +69,10 @@ protected:
         return found;
     }
 
+    game::testing::ScratchDataFolder data_;
+    const std::string folder_ = data_.path();
     enginetest::ContentFolder content_;
     engine::Engine engine_{content_.path()};
-    std::string folder_;
     engine::LogCapture log_{engine_.log()};
     int players_ = 0;
 };
