@@ -20,18 +20,24 @@ std::chrono::seconds ageOf(const struct stat& info) {
     return std::chrono::seconds(now.tv_sec - info.st_mtim.tv_sec);
 }
 
+// Whether what `info` describes may be a leftover: a regular file of ours, unchanged long enough.
+bool mayBeStale(const struct stat& info, std::chrono::seconds staleAfter) {
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && ageOf(info) >= staleAfter;
+}
+
 // Removes the entry `name` of the folder `folder` if it is a leftover temporary file.
 bool removeIfStale(int folder, const std::string& name, std::chrono::seconds staleAfter) {
+    // A look at the entry alone first, so that a save beside many fresh files stays quick.
+    struct stat named {};
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !mayBeStale(named, staleAfter)) return false;
     // O_NOFOLLOW: a link named like a temporary file is not ours to follow; O_NONBLOCK: nor does a FIFO stall us.
     const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     bool removed = false;
     struct stat held {};
-    struct stat named {};
-    // The lock first: once it is ours, no writer has the file, and its time is final.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-        held.st_uid == ::geteuid() && ageOf(held) >= staleAfter &&
-        // The name must still be the file we hold, not one made under it since.
+    // Then the lock: once it is ours, no writer has the file, and its time is final. The name
+    // must still be the file we hold, not one made under it since.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && mayBeStale(held, staleAfter) &&
         ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
         named.st_ino == held.st_ino) {
         removed = ::unlinkat(folder, name.c_str(), 0) == 0;
