@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
@@ -157,9 +158,10 @@ std::string brokenRule(const engine::Scene& scene, bool started, const engine::L
 TEST(MonkeyPlay, EveryScenePlayedAtRandomKeepsTheGamesRules) {
     const std::uint64_t seed = monkeySeed();
     const game::testing::ScratchDataFolder data;
-    const engine::LogCapture log;
-    engine::Random::seed(seed);
     engine::Engine engine(NOVELA_CONTENT);
+    engine.setDataFolder(engine::DataFolder(data.path()));
+    engine.random().reseed(seed);
+    const engine::LogCapture log{engine.log()};
     Monkey monkey(engine, seed);
     long frames = 0;
     Reach reach;

@@ -1,8 +1,9 @@
 // libFuzzer target: any bytes as a scenario file, run by the scenario runner on a content folder
 // of a few small scenes of the engine's own components. Commands that cannot run are failures the
-// runner reports and goes past; a crash, a leak, undefined behaviour or an exception that escapes
-// the runner is a fault. Each input gets a budget of frames, so `frames 216000` costs no more than
-// `frames 600`: the runner's own limits are checked by its tests, not here.
+// runner reports and goes past, and a file it refuses is a fine outcome; a crash, a leak,
+// undefined behaviour or an exception that escapes the runner is a fault. Each input gets a
+// budget of frames, after which the run stops as a closed watch window stops it, so
+// `frames 216000` costs no more than `frames 600`: the runner's own limits are its tests' job.
 #include <unistd.h>
 
 #include <cstddef>
@@ -13,16 +14,11 @@
 #include <streambuf>
 #include <string>
 
-#include "engine/core/Error.h"
 #include "platform/headless/ScenarioRunner.h"
 
 namespace {
 
 constexpr int kFramesPerInput = 600;
-
-struct FrameBudgetSpent : engine::Error {
-    FrameBudgetSpent() : engine::Error("the fuzzer's frames for this input are spent") {}
-};
 
 // A content folder with the seed scenes in its build list, and the file each input is written to.
 // Removed when the fuzzer exits.
@@ -65,11 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     headless::ScenarioOptions options;
     options.contentDir = workspace.content.string();
     options.seed = 1;
-    options.afterFrame = [&frames](engine::Engine&) {
-        if (++frames > kFramesPerInput) throw FrameBudgetSpent();
-    };
+    options.afterFrame = [&frames](engine::Engine&) { return ++frames <= kFramesPerInput; };
     options.dataParent = workspace.dir.string();
     headless::ScenarioRunner runner(std::move(options), report);
-    if (!runner.runFile(workspace.scenario.string())) __builtin_trap(); // a regular file under the cap is always read
+    runner.runFile(workspace.scenario.string());
     return 0;
 }
