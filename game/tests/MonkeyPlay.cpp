@@ -160,6 +160,7 @@ TEST(MonkeyPlay, EveryScenePlayedAtRandomKeepsTheGamesRules) {
     const game::testing::ScratchDataFolder data;
     engine::Engine engine(NOVELA_CONTENT);
     engine.setDataFolder(engine::DataFolder(data.path()));
+    engine.setCatalogFolder(NOVELA_CATALOGS);
     engine.random().reseed(seed);
     const engine::LogCapture log{engine.log()};
     Monkey monkey(engine, seed);
