@@ -109,6 +109,7 @@ public:
 
 private:
     Component* instanceOf(const TypeInfo& type) const override;
+    std::any& carriedSlot(std::type_index type) override { return carried_[type]; }
     void replaceScene(std::unique_ptr<Scene> scene);
 
     // The log comes first: everything after it may write to it until it is gone.
@@ -126,6 +127,7 @@ private:
     std::vector<std::shared_ptr<const SceneFile>> sceneFiles_; // by build index, once read
     std::unique_ptr<Scene> scene_;
     std::unordered_map<const TypeInfo*, Component*> instances_;
+    std::unordered_map<std::type_index, std::any> carried_;
     std::optional<int> pendingLoad_;
     bool quitRequested_ = false;
     Language language_;

@@ -1,5 +1,7 @@
 #pragma once
+#include <any>
 #include <string_view>
+#include <typeindex>
 
 namespace engine {
 
@@ -63,9 +65,19 @@ public:
     /// Makes COMPONENT the instance of its class (null clears it).
     virtual void setInstance(const TypeInfo& type, Component* component) = 0;
 
+    /// The engine's one value of type T that outlives scene loads, as the time scale does: what
+    /// a menu chose for the scenes that follow it. Made value-initialised on first use.
+    template <class T> T& carried() {
+        std::any& slot = carriedSlot(typeid(T));
+        if (!slot.has_value()) slot.emplace<T>();
+        return *std::any_cast<T>(&slot);
+    }
+
 protected:
     ~Services() = default;
     virtual Component* instanceOf(const TypeInfo& type) const = 0;
+    /// The slot of a carried value, empty until first used.
+    virtual std::any& carriedSlot(std::type_index type) = 0;
 };
 
 } // namespace engine

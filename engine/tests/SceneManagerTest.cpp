@@ -48,18 +48,26 @@ TEST_F(SceneManager, ARequestedLoadHappensAtTheEndOfTheFrame) {
     EXPECT_EQ(engine.activeScene()->name(), "Second");
 }
 
-TEST_F(SceneManager, ReloadStartsComponentsAfreshButKeepsTimeScaleAndStaticFlags) {
+TEST_F(SceneManager, ReloadStartsComponentsAfreshButKeepsTimeScaleCarriedValuesAndStaticFlags) {
+    struct Choice {
+        int picked = 0;
+    };
     Engine engine(folder.path());
     engine.loadSceneNow(0);
     engine.activeScene()->findComponent<Everything>()->count = 7;
     engine.clock().setTimeScale(0);
+    engine.carried<Choice>().picked = 3;
     Everything::sharedFlag = true;
     engine.requestSceneLoad(engine.activeSceneIndex());
     engine.frame(1.0 / 60);
     EXPECT_EQ(engine.activeScene()->findComponent<Everything>()->count, 0);
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "first:awake"), 2);
     EXPECT_EQ(engine.clock().timeScale(), 0);
+    EXPECT_EQ(engine.carried<Choice>().picked, 3);
     EXPECT_TRUE(Everything::sharedFlag);
+    // A carried value is its engine's own: another one starts from the value's default.
+    Engine other(folder.path());
+    EXPECT_EQ(other.carried<Choice>().picked, 0);
 }
 
 // The main menu's Play button asks for the next scene this way; a bad file must leave the menu.
