@@ -7,6 +7,7 @@
 
 #include "engine/services/Services.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Language.h"
@@ -104,8 +105,9 @@ void dialogue_manager::start() {
 }
 
 void dialogue_manager::update() {
-    // The pause menu lies over the story; its presses and keys are for its own buttons.
-    if (PauseMenu::GameIsPaused) return;
+    // The pause menu lies over the story; its presses and keys are for its own buttons. A story
+    // out of sight (an ending covers the game) waits where it is.
+    if (PauseMenu::GameIsPaused || !panelOnScreen()) return;
     if (chooseFromKeys()) return;
     if (dialogueIsPlaying && services().input().keyDown("space")) {
         ContinueStory();
@@ -143,6 +145,7 @@ void dialogue_manager::EnteringDialogueMode(std::shared_ptr<engine::TextAsset> s
     bindStudioFunctions(*currentStory, scene());
     ++storyGeneration_;
     lineShown_ = false;
+    lineAhead_.reset();
     if (auto* placement = object().getComponent<DialoguePlacement>()) placement->place();
     dialogueIsPlaying = true;
     setShownIfThere(dialoguePanel, true);
@@ -152,30 +155,66 @@ void dialogue_manager::EnteringDialogueMode(std::shared_ptr<engine::TextAsset> s
 
 void dialogue_manager::ContinueStory() {
     if (!currentStory) return;
-    try {
-        if (!currentStory->canContinue()) {
-            startRoutine(ExitDialogueMode());
-            return;
-        }
-        std::string line = currentStory->continueLine();
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        log().info(line);
-        // The story is in the player's language already: its lines are drawn as they are.
-        showIfThere(dialogueText, engine::Message::verbatim(line));
-        if (lineShown_)
-            for (auto& listener : lineListeners_) listener();
-        lineShown_ = true;
-        DisplayChoices();
-        HandleTags(currentStory->currentTags());
-    } catch (const story::StoryError& e) {
-        log().error(std::string("The story stopped: ") + e.what());
+    std::optional<ReadLine> line = std::move(lineAhead_);
+    lineAhead_.reset();
+    if (!line) line = readLine();
+    if (!line) {
         startRoutine(ExitDialogueMode());
+        return;
     }
+    if (line->fault) {
+        log().error("The story stopped: " + *line->fault);
+        startRoutine(ExitDialogueMode());
+        return;
+    }
+    // The next line is read now, so this one can say whether a question follows it.
+    lineAhead_ = readLine();
+    log().info(line->text);
+    // The story is in the player's language already: its lines are drawn as they are.
+    showIfThere(dialogueText, engine::Message::verbatim(line->text));
+    if (lineShown_)
+        for (auto& listener : lineListeners_) listener();
+    lineShown_ = true;
+    DisplayChoices();
+    HandleTags(line->tags);
+}
+
+std::optional<dialogue_manager::ReadLine> dialogue_manager::readLine() {
+    ReadLine line;
+    try {
+        if (!currentStory->canContinue()) return std::nullopt;
+        line.text = currentStory->continueLine();
+        if (!line.text.empty() && line.text.back() == '\n') line.text.pop_back();
+        line.tags = currentStory->currentTags();
+    } catch (const story::StoryError& e) {
+        line.fault = e.what();
+    }
+    return line;
+}
+
+const std::vector<story::Choice>& dialogue_manager::choicesOnScreen() {
+    static const std::vector<story::Choice> kNone;
+    // With a line read ahead the story stands past the one on screen, which could go on.
+    if (!currentStory || lineAhead_) return kNone;
+    return currentStory->currentChoices();
+}
+
+bool dialogue_manager::questionAhead() {
+    if (!currentStory || !lineAhead_ || lineAhead_->fault) return false;
+    return !currentStory->canContinue() && !currentStory->currentChoices().empty();
+}
+
+bool dialogue_manager::panelOnScreen() const { return !dialoguePanel || dialoguePanel->visible(); }
+
+bool dialogue_manager::pressReachesAnotherButton() const {
+    const engine::Button* reached = services().ui().buttonAt(scene(), services().input().mousePosition());
+    if (!reached) return false;
+    return std::find(choices.begin(), choices.end(), &reached->object()) == choices.end();
 }
 
 void dialogue_manager::DisplayChoices() {
     if (!currentStory) return;
-    const auto& open = currentStory->currentChoices();
+    const auto& open = choicesOnScreen();
     if (open.size() > choices.size())
         log().info("More Choices Given than UI can support. Please create more in UI or validate number in story uwu");
     size_t i = 0;
@@ -188,6 +227,7 @@ void dialogue_manager::DisplayChoices() {
     choicesShown_ = i;
     for (size_t j = i; j < choices.size(); ++j) setShownIfThere(choices[j], false);
     setShownIfThere(tapCue, i == 0);
+    setShownIfThere(questionCue, i == 0 && questionAhead());
     startRoutine(SelectFirstChoice());
 }
 
@@ -237,6 +277,11 @@ bool dialogue_manager::takeChoice(int choiceIndex) {
     onChoices = false;
     heldBackTap_ = false;
     if (!currentStory) return false;
+    // The story stands at the end of the line read ahead; the line on screen offers nothing.
+    if (lineAhead_) {
+        log().error(std::string("Choice ") + std::to_string(choiceIndex) + " cannot be taken: the line on screen offers no choice");
+        return false;
+    }
     try {
         currentStory->choose(choiceIndex);
         return true;
@@ -251,7 +296,9 @@ void dialogue_manager::TouchPressed(const engine::InputActionContext&) {
 }
 
 void dialogue_manager::onTapPerformed(const engine::InputActionContext& context) {
-    if (PauseMenu::GameIsPaused) return;
+    if (PauseMenu::GameIsPaused || !panelOnScreen()) return;
+    // The pause button stands above the story: pressing it pauses, it does not read on.
+    if (pressReachesAnotherButton()) return;
     heldBackTap_ = dialogueIsPlaying && onChoices;
     TouchPressed(context);
 }
@@ -279,6 +326,7 @@ void dialogue_manager::describe(engine::Describe<dialogue_manager>& d) {
         .field("choices", &dialogue_manager::choices)
         .field("choicesText", &dialogue_manager::choicesText)
         .field("tapCue", &dialogue_manager::tapCue)
+        .field("questionCue", &dialogue_manager::questionCue)
         .field("dialogueIsPlaying", &dialogue_manager::dialogueIsPlaying)
         .field("onChoices", &dialogue_manager::onChoices)
         .field("playerInput", &dialogue_manager::playerInput)

@@ -21,8 +21,11 @@ namespace game {
 /// moves the story on. While choices wait, a click on a choice slot makes the choice and moves on
 /// in the same press, and so do the keys 1, 2 and 3 for the first, second and third choice shown.
 /// A story may ask for the day's stats and novela type through EXTERNAL functions
-/// (bindStudioFunctions). There is one runner per scene, reached through getInstance() by the
-/// engine that runs it.
+/// (bindStudioFunctions). The runner reads one line ahead of the one on screen, so a line after
+/// which the story asks a question says so. A story the player cannot see (its panel under an
+/// ending) does not move on, and a press on another button above the panel (the pause button)
+/// is that button's, not a tap. There is one runner per scene, reached through getInstance() by
+/// the engine that runs it.
 class dialogue_manager : public engine::Component {
     NOVELA_COMPONENT(dialogue_manager)
 public:
@@ -40,6 +43,9 @@ public:
     std::vector<engine::Text*> choicesText;
     /// The "tap to go on" mark: shown while a line waits for a tap, hidden while choices wait.
     engine::SceneObject* tapCue = nullptr;
+    /// Shown on a line whose next line brings answers, so a player who reads on with Space sees
+    /// the question coming (Space at the answers closes the call).
+    engine::SceneObject* questionCue = nullptr;
     bool dialogueIsPlaying = false;
     bool onChoices = false;
     engine::PlayerInput* playerInput = nullptr;
@@ -74,6 +80,14 @@ public:
     static void describe(engine::Describe<dialogue_manager>& d);
 
 private:
+    /// A line as the story gave it, read before it is shown: its text and tags, or why the
+    /// story stopped there.
+    struct ReadLine {
+        std::string text;
+        std::vector<std::string> tags;
+        std::optional<std::string> fault;
+    };
+
     void DisplayChoices();
     void HandleTags(const std::vector<std::string>& currentTags);
     engine::Routine SelectFirstChoice();
@@ -90,8 +104,20 @@ private:
     bool takeChoice(int choiceIndex);
     /// Number keys pick the choice shown at that place and move on at once; true when one did.
     bool chooseFromKeys();
+    /// The story's next line, or nothing when it cannot continue.
+    std::optional<ReadLine> readLine();
+    /// The choices the line on screen offers: none while a line is read ahead of it.
+    const std::vector<story::Choice>& choicesOnScreen();
+    /// Whether the line read ahead brings answers with it.
+    bool questionAhead();
+    /// Whether the player can see the story: its panel is on screen (or the scene has none).
+    bool panelOnScreen() const;
+    /// Whether the pointer's press reached a button that is not one of the choice slots.
+    bool pressReachesAnotherButton() const;
 
     std::optional<story::Story> currentStory;
+    // The line after the one on screen, read when that one was shown; the story stands at its end.
+    std::optional<ReadLine> lineAhead_;
     std::optional<engine::InputAction::Subscription> tapSubscription_;
     std::optional<engine::InputAction::Subscription> releaseSubscription_;
     // One press on a choice slot is handled as its click first and as a tap second: the tap that
