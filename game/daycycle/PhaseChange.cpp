@@ -6,6 +6,7 @@
 #include "game/production/ShowOptions.h"
 #include "game/scripting/FeelingsControl.h"
 #include "game/standing/PlayerVariables.h"
+#include "game/standing/RunRecord.h"
 
 #include "engine/services/Services.h"
 #include "engine/core/Log.h"
@@ -77,6 +78,7 @@ void PhaseChange::start() {
     onTutorial = true;
     setShownIfThere(Tutorial, true);
     startRoutine(Wait5Tutorial());
+    if (playerVariables && playerVariables->fromSave) SkipTutorial();
 }
 
 void PhaseChange::update() {
@@ -181,7 +183,11 @@ void PhaseChange::OnProductionFinish() {
     if (score >= kClasico.goodDayScore) ++actualrep;
     setShownIfThere(ProductionMinigame, false);
     setShownIfThere(PauseButton, false);
-    if (FC && FC->isCorrupted && playerVariables) playerVariables->DecreaseGoodActions();
+    if (FC && FC->isCorrupted && playerVariables) {
+        playerVariables->DecreaseGoodActions();
+        // The tutorial's day is day 0, though the count only says so once its results are up.
+        if (record) record->markCorrupt(onTutorial ? 0 : playerVariables->cycle);
+    }
     showIfThere(EarntActor, engine::Message::number(actorCost));
     showIfThere(EarntProduction, engine::Message::number(productionCost()));
     reytins = earned(score * kClasico.ratingPerScore);
@@ -227,6 +233,7 @@ void PhaseChange::OnResumeFinish() {
     // The day's standing changes before the day count moves on, so the last day's good action
     // counts toward the ending.
     if (playerVariables) {
+        const std::int32_t closing = playerVariables->cycle;
         if (isGoodDay()) {
             playerVariables->AddReputation();
             playerVariables->AddRating();
@@ -240,6 +247,7 @@ void PhaseChange::OnResumeFinish() {
             playerVariables->DecreaseReputation();
         }
         playerVariables->AddCycle();
+        if (record) record->closeDay(closing);
     }
     menosdos = kPaymentsOwed;
     startRoutine(Wait5());
@@ -308,7 +316,8 @@ void PhaseChange::describe(engine::Describe<PhaseChange>& d) {
         .field("revenue", &PhaseChange::revenue)
         .field("actorsPaid", &PhaseChange::actorsPaid)
         .field("productionPaid", &PhaseChange::productionPaid)
-        .field("ccop", &PhaseChange::ccop);
+        .field("ccop", &PhaseChange::ccop)
+        .field("record", &PhaseChange::record);
     d.op("OnTutorialFinish", &PhaseChange::OnTutorialFinish)
         .op("OnDayFinish", &PhaseChange::OnDayFinish)
         .op("onComputer_Tutorial_clicked", &PhaseChange::onComputer_Tutorial_clicked)

@@ -16,6 +16,7 @@ class CastingController;
 class FeelingsControl;
 class OnProductionSelect;
 class PlayerVariables;
+class RunRecord;
 class ShowOptions;
 class UICastingMinigame;
 
@@ -79,6 +80,8 @@ public:
     bool actorsPaid = false;
     bool productionPaid = false;
     CastingController* ccop = nullptr;
+    /// Told of each corrupt day and each close, for the run's summary and its save.
+    RunRecord* record = nullptr;
 
     /// Which call the phone brings; tests hand in fixed draws.
     Draw draw = engineDraw(*this);
@@ -114,6 +117,8 @@ public:
     /// Whether the day's score, as it stands, makes a good day (reputation and rating go up).
     bool isGoodDay() const;
 
+    /// Finds the panels and starts the tutorial intro; a run continued from the save goes
+    /// straight to its day's title instead, as SkipTutorial does.
     void start() override;
     void update() override;
 

@@ -1,27 +1,47 @@
 #include "game/menus/SaveLoadButtons.h"
 
-#include "engine/i18n/Marks.h"
+#include <utility>
+
+#include "engine/i18n/Message.h"
 #include "engine/services/Services.h"
+#include "game/menus/Confirmation.h"
+#include "game/standing/ContinueSavedDay.h"
 #include "game/standing/PlayerVariables.h"
+#include "game/standing/RunRecord.h"
 #include "game/standing/SaveSystem.h"
 
 namespace game {
 
 void SaveLoadButtons::Save() {
-    if (player && player->SavePlayer()) say(N_("Partida guardada"), doneColor);
-    else say(N_("No se pudo guardar la partida"), failedColor);
+    if (replaceQuestion && SaveSystem::saveIsThere(services().dataFolder())) replaceQuestion->Ask();
+    else Replace();
+}
+
+void SaveLoadButtons::Replace() {
+    using engine::Message;
+    if (!player) {
+        say(Message::words("No se pudo guardar la partida"), failedColor);
+        return;
+    }
+    const PlayerData day = record ? record->dayStart : PlayerData(*player);
+    if (SaveSystem::SaveStats(day, services()))
+        say(Message::words("Partida guardada: comienzo del día {0}").with({Message::number(day.cycle)}), doneColor);
+    else
+        say(Message::words("No se pudo guardar la partida"), failedColor);
 }
 
 // What the line says follows what the load found, so it agrees with the log: a link to nothing
 // is "Save file not found" there and no save here.
 void SaveLoadButtons::Load() {
-    switch (player ? player->LoadPlayer() : LoadOutcome::Failed) {
+    using engine::Message;
+    // On success the scene loads again at the end of this frame, so the line is not seen long.
+    switch (continueSavedDay(services(), services().activeSceneIndex())) {
     case LoadOutcome::Loaded:
-        return say(N_("Partida cargada"), doneColor);
+        return say(Message::words("Partida cargada"), doneColor);
     case LoadOutcome::NoSave:
-        return say(N_("No hay partida guardada"), failedColor);
+        return say(Message::words("No hay partida guardada"), failedColor);
     case LoadOutcome::Failed:
-        return say(N_("No se pudo cargar la partida"), failedColor);
+        return say(Message::words("No se pudo cargar la partida"), failedColor);
     }
 }
 
@@ -30,9 +50,9 @@ void SaveLoadButtons::onDisable() {
     if (message) message->text.clear();
 }
 
-void SaveLoadButtons::say(const char* text, const engine::Color& color) {
+void SaveLoadButtons::say(engine::Message text, const engine::Color& color) {
     if (!message) return;
-    message->text = text;
+    message->show(std::move(text));
     message->color = color;
 }
 

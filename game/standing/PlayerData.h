@@ -19,6 +19,8 @@ struct PlayerData {
     std::int32_t goodActions = 0;
     std::int32_t cycle = 0;
 
+    /// All five 0.
+    PlayerData() = default;
     /// Copies the stats of the run.
     explicit PlayerData(const PlayerVariables& player);
     /// Takes the stats a save file held.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/services/Services.h"
+#include "game/standing/ContinueSavedDay.h"
 #include "game/standing/SaveSystem.h"
 
 namespace game {
@@ -24,6 +27,8 @@ std::int32_t stepDown(std::int32_t v, std::int32_t bottom) { return v > bottom ?
 
 using engine::setShownIfThere;
 
+bool visibleIfThere(const engine::SceneObject* o) { return o && o->visible(); }
+
 } // namespace
 
 void PlayerVariables::start() {
@@ -33,6 +38,15 @@ void PlayerVariables::start() {
     money = first.money;
     rating = first.rating;
     goodActions = first.goodActions;
+    // A day to continue is taken once: the next load of the game scene is a new run again.
+    if (std::optional<PlayerData> saved = std::exchange(services().carried<SavedDayToPlay>().day, std::nullopt)) {
+        reputation = saved->reputation;
+        money = saved->money;
+        rating = saved->rating;
+        goodActions = saved->goodActions;
+        cycle = saved->cycle;
+        fromSave = true;
+    }
     badReputation = find("FinalOculto3");
     badRating = find("FinalOculto2");
     badMoney = find("FinalOculto1");
@@ -105,6 +119,19 @@ engine::SceneObject* PlayerVariables::screenOf(Ending ending) const {
     case Ending::Bad: return badEnding;
     }
     return nullptr;
+}
+
+std::optional<PlayerVariables::Failure> PlayerVariables::failureShown() const {
+    if (visibleIfThere(badReputation)) return Failure::Reputation;
+    if (visibleIfThere(badMoney)) return Failure::Money;
+    if (visibleIfThere(badRating)) return Failure::Rating;
+    return std::nullopt;
+}
+
+std::optional<PlayerVariables::Ending> PlayerVariables::endingShown() const {
+    for (Ending e : {Ending::Good, Ending::Neutral, Ending::Bad})
+        if (visibleIfThere(screenOf(e))) return e;
+    return std::nullopt;
 }
 
 void PlayerVariables::VariableCheck() {

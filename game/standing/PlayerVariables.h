@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/scene/Describe.h"
 #include "game/rules/GameRules.h"
@@ -15,6 +16,8 @@ class PlayerVariables : public engine::Component {
 public:
     /// The three ways a run that reaches its last day can end.
     enum class Ending { Good, Neutral, Bad };
+    /// The three stats whose running out ends a run early, each with a failure screen.
+    enum class Failure { Reputation, Money, Rating };
     /// The ending that a count of good actions earns, by the rules' two thresholds.
     static Ending endingFor(std::int32_t goodActions);
 
@@ -33,8 +36,16 @@ public:
     engine::SceneObject* badEnding = nullptr;
     engine::SceneObject* bgEndings = nullptr;
 
+    /// True when this run began from the save, at the start of the saved day, rather than
+    /// with the start values and the tutorial.
+    bool fromSave = false;
+
     /// The screen that shows an ending.
     engine::SceneObject* screenOf(Ending ending) const;
+    /// The failure screen on show, if any.
+    std::optional<Failure> failureShown() const;
+    /// The ending screen on show, if any (a failure screen may lie over it).
+    std::optional<Ending> endingShown() const;
 
     // Each change keeps its stat within the stat's range of the rules (kClasico).
     /// Reputation up by one.
@@ -64,6 +75,8 @@ public:
     /// failure check. Without a save to load the stats stay as they were; the answer says why.
     LoadOutcome LoadPlayer();
 
+    /// The start values, or the figures of a saved day that the menu asked to continue
+    /// (ContinueSavedDay.h).
     void start() override;
 
     static void describe(engine::Describe<PlayerVariables>& d) {
@@ -79,7 +92,8 @@ public:
             .field("goodEnding", &PlayerVariables::goodEnding)
             .field("neutralEnding", &PlayerVariables::neutralEnding)
             .field("badEnding", &PlayerVariables::badEnding)
-            .field("bgEndings", &PlayerVariables::bgEndings);
+            .field("bgEndings", &PlayerVariables::bgEndings)
+            .field("fromSave", &PlayerVariables::fromSave);
         d.op("AddReputation", &PlayerVariables::AddReputation)
             .op("DecreaseReputation", &PlayerVariables::DecreaseReputation)
             .op("AddRating", &PlayerVariables::AddRating)

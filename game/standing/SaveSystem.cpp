@@ -1,5 +1,7 @@
 #include "game/standing/SaveSystem.h"
 
+#include <filesystem>
+
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
@@ -10,14 +12,21 @@ namespace game {
 
 std::string SaveSystem::savePath(const engine::DataFolder& folder) { return folder.path() + "/player.data"; }
 
-bool SaveSystem::SavePlayer(const PlayerVariables& player) {
-    const engine::DataFolder& folder = player.services().dataFolder();
-    engine::Log& log = player.log();
+bool SaveSystem::saveIsThere(const engine::DataFolder& folder) {
+    std::error_code ec;
+    return std::filesystem::exists(savePath(folder), ec);
+}
+
+bool SaveSystem::SavePlayer(const PlayerVariables& player) { return SaveStats(PlayerData(player), player.services()); }
+
+bool SaveSystem::SaveStats(const PlayerData& stats, engine::Services& services) {
+    const engine::DataFolder& folder = services.dataFolder();
+    engine::Log& log = services.log();
     log.info(folder.path());
     // The folder is made at start; should it have gone since, the save makes it again rather
     // than fail on something the player cannot see.
     folder.ensureExists();
-    const save::SaveResult result = save::writeSaveFile(savePath(folder), PlayerData(player).record());
+    const save::SaveResult result = save::writeSaveFile(savePath(folder), stats.record());
     if (!result.ok()) {
         log.error(result.reason());
         return false;

@@ -30,6 +30,9 @@ public:
     /// Saves the five stats of `player` in the data folder of the engine that runs it; true once
     /// the new save is whole on disk. On false the earlier save, if any, is still there unchanged.
     [[nodiscard]] static bool SavePlayer(const PlayerVariables& player);
+    /// Saves these five stats (the figures a day started with, say) in the data folder of the
+    /// engine behind SERVICES, with the same answer.
+    [[nodiscard]] static bool SaveStats(const PlayerData& stats, engine::Services& services);
 
     /// The stats of the save file in the engine's data folder, or nothing: no save yet ("Save
     /// file not found in " and the path), a file that is not a save of ours, or one the system
@@ -40,6 +43,9 @@ public:
 
     /// Where the save file is: the data folder followed directly by "/player.data".
     static std::string savePath(const engine::DataFolder& folder);
+    /// Whether something stands at that path for a save to replace or a load to read; a link to
+    /// nothing is no save, as for LoadPlayer.
+    static bool saveIsThere(const engine::DataFolder& folder);
 };
 
 } // namespace game

@@ -10,11 +10,6 @@
 #include "game/standing/PlayerVariables.h"
 
 namespace sim {
-namespace {
-
-bool shown(const engine::SceneObject* o) { return o && o->visible(); }
-
-} // namespace
 
 GameTable::GameTable(const std::string& contentDir) : engine_(contentDir) {
     gameScene_ = engine_.sceneIndex("Game");
@@ -72,16 +67,26 @@ void GameTable::frame() {
 GamePhase GameTable::phase() const { return game::phaseShownBy(phases_); }
 
 std::optional<Outcome> GameTable::outcome() const {
+    using Failure = game::PlayerVariables::Failure;
+    using Ending = game::PlayerVariables::Ending;
     const game::PlayerVariables* s = stats_;
     if (!s) return std::nullopt;
     // A failure screen lies on top of an ending (closing the last day can show both), so the
     // player sees the failure.
-    if (shown(s->badReputation)) return Outcome::FailedReputation;
-    if (shown(s->badMoney)) return Outcome::FailedMoney;
-    if (shown(s->badRating)) return Outcome::FailedRating;
-    if (shown(s->goodEnding)) return Outcome::Good;
-    if (shown(s->neutralEnding)) return Outcome::Neutral;
-    if (shown(s->badEnding)) return Outcome::Bad;
+    if (const auto failure = s->failureShown()) {
+        switch (*failure) {
+        case Failure::Reputation: return Outcome::FailedReputation;
+        case Failure::Money: return Outcome::FailedMoney;
+        case Failure::Rating: return Outcome::FailedRating;
+        }
+    }
+    if (const auto ending = s->endingShown()) {
+        switch (*ending) {
+        case Ending::Good: return Outcome::Good;
+        case Ending::Neutral: return Outcome::Neutral;
+        case Ending::Bad: return Outcome::Bad;
+        }
+    }
     return std::nullopt;
 }
 
@@ -118,8 +123,10 @@ engine::Button* GameTable::boundButton(std::string_view op, std::optional<int> a
 }
 
 bool GameTable::leavesTheRun(const engine::Button& button) const {
+    // "Empezar de nuevo" asks first ("Ask"); the end screens' "Jugar otra vez" starts over.
     for (const auto& binding : button.onClick)
-        if (binding.op == "RetryButton" || binding.op == "RestartButton") return true;
+        if (binding.op == "RetryButton" || binding.op == "RestartButton" || binding.op == "Ask" || binding.op == "PlayAgain")
+            return true;
     for (const engine::SceneObject* o = &button.object(); o; o = o->parent())
         if (phases_ && o == phases_->PauseButton) return true;
     return false;

@@ -4,8 +4,11 @@
 #include <map>
 #include <sstream>
 
+#include "game/standing/RunRecord.h"
 #include "platform/sim/GameTable.h"
 #include "platform/sim/JobPool.h"
+#include "platform/sim/RunPlayer.h"
+#include "platform/sim/RunSeed.h"
 #include "platform/sim/SimCommand.h"
 #include "platform/sim/Strategy.h"
 #include "platform/sim/Summary.h"
@@ -118,3 +121,30 @@ TEST(SimRun, ContentWithoutTheGameSceneIsAnErrorOfOneLine) {
 }
 
 } // namespace
+
+// The summary at a run's end draws the game's own record of each day's close; the simulator
+// reads the same moment off the stat block. Both must tell the same days, or the summary says
+// something the balance report does not.
+TEST(SimRun, TheGamesRecordOfEachDayIsWhatTheSimulatorReports) {
+    sim::GameTable table(NOVELA_CONTENT);
+    sim::RunPlayer player(table);
+    const auto& names = sim::strategyNames();
+    for (int strategy = 0; strategy < int(names.size()); ++strategy) {
+        for (int run = 0; run < 3; ++run) {
+            SCOPED_TRACE(names[std::size_t(strategy)] + " run " + std::to_string(run));
+            const sim::RunResult result = player.play(strategy, run, sim::runSeed(7, run));
+            const auto* record = table.find<game::RunRecord>();
+            ASSERT_NE(record, nullptr);
+            std::array<std::optional<int>, sim::RunResult::kDays> money{}, reputation{};
+            for (const game::DayFigures& d : record->days) {
+                ASSERT_GE(d.day, 1);
+                ASSERT_LE(d.day, sim::RunResult::kDays);
+                money[std::size_t(d.day - 1)] = d.money;
+                reputation[std::size_t(d.day - 1)] = d.reputation;
+            }
+            EXPECT_EQ(money, result.moneyByDay);
+            EXPECT_EQ(reputation, result.reputationByDay);
+            EXPECT_TRUE(record->ended());
+        }
+    }
+}

@@ -1,0 +1,23 @@
+#include "game/menus/Confirmation.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+void Confirmation::Ask() { object().setShown(true); }
+
+void Confirmation::Yes() {
+    object().setShown(false);
+    // A copy, should a handler change what the question does next time.
+    const std::vector<engine::ClickBinding> bound = onYes;
+    for (const engine::ClickBinding& binding : bound) binding.invoke();
+}
+
+void Confirmation::No() { object().setShown(false); }
+
+// Hidden with its page while it waited: by the page's next showing the question is gone.
+void Confirmation::onDisable() { object().setShown(false); }
+
+NOVELA_REGISTER(Confirmation)
+
+} // namespace game
