@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/NumberText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 
@@ -46,7 +45,7 @@ void DayChart::makeSlots() {
         engine::SceneObject& number = object().addChild("Number" + std::to_string(day));
         number.transform() = placedAt((day - 1) * slot, area.height, slot, dayNumberSize * 1.3);
         auto label = std::make_unique<engine::Text>();
-        label->text = engine::numberText(day);
+        label->show(engine::Message::number(day));
         label->fontSize = dayNumberSize;
         label->color = dayNumberColor;
         label->wrap = false;
@@ -75,7 +74,9 @@ void DayChart::draw(const std::vector<Figure>& figures) {
         t.size.y = tall;
         bar->setShown(true);
     }
-    if (valueLabel) valueLabel->text = last ? engine::numberText(last->value) : std::string();
+    if (!valueLabel) return;
+    if (last) valueLabel->show(engine::Message::number(last->value));
+    else valueLabel->text.clear();
 }
 
 NOVELA_REGISTER(DayChart)

@@ -1,6 +1,7 @@
 #include "game/ends/RunSummary.h"
 
-#include "engine/core/NumberText.h"
+#include <utility>
+
 #include "engine/scene/SceneObject.h"
 #include "game/ends/DayChart.h"
 #include "game/rules/GameRules.h"
@@ -9,7 +10,7 @@
 namespace game {
 namespace {
 
-using engine::numberText;
+using engine::Message;
 
 /// The figures of one stat at each closed day, as a chart draws them.
 std::vector<DayChart::Figure> figuresOf(const RunRecord& record, std::int32_t DayFigures::*stat) {
@@ -24,64 +25,72 @@ void drawIfThere(DayChart* chart, const std::vector<DayChart::Figure>& figures) 
 }
 
 /// "3", "2 y 5", "1, 2 y 5".
-std::string listed(const std::vector<std::int32_t>& days) {
-    std::string text;
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        if (i > 0) text += i + 1 == days.size() ? " y " : ", ";
-        text += numberText(days[i]);
-    }
-    return text;
+Message listed(const std::vector<std::int32_t>& days) {
+    Message most = Message::verbatim("");
+    for (std::size_t i = 0; i + 1 < days.size(); ++i) most += Message::verbatim(i ? ", " : "") + Message::number(days[i]);
+    const Message last = Message::number(days.back());
+    if (days.size() == 1) return last;
+    return Message::words("{0} y {1}").with({std::move(most), last});
 }
 
-/// "El día 4" or, for the tutorial's day, "En el día de práctica".
-std::string onDay(std::int32_t day) { return day < 1 ? "En el día de práctica" : "El día " + numberText(day); }
-
-std::string endingRule(RunSummary::Ending ending) {
+Message endingRule(RunSummary::Ending ending) {
     const GameRules& rules = kClasico;
     switch (ending) {
-    case RunSummary::Ending::Good: return "con " + numberText(rules.goodEndingFrom) + " o más, el final bueno";
+    case RunSummary::Ending::Good:
+        return Message::words("con {0} o más, el final bueno").with({Message::number(rules.goodEndingFrom)});
     case RunSummary::Ending::Neutral:
-        return "de " + numberText(rules.neutralEndingFrom) + " a " + numberText(rules.goodEndingFrom - 1) + ", el final neutral";
-    case RunSummary::Ending::Bad: return "con menos de " + numberText(rules.neutralEndingFrom) + ", el final malo";
+        return Message::words("de {0} a {1}, el final neutral")
+            .with({Message::number(rules.neutralEndingFrom), Message::number(rules.goodEndingFrom - 1)});
+    case RunSummary::Ending::Bad:
+        return Message::words("con menos de {0}, el final malo").with({Message::number(rules.neutralEndingFrom)});
     }
-    return {};
+    return Message::verbatim("");
+}
+
+/// The stat that ran out, on a day of play or on the tutorial's day.
+Message failureOn(std::int32_t day, RunSummary::Failure failure) {
+    const bool practice = day < 1;
+    switch (failure) {
+    case RunSummary::Failure::Reputation:
+        if (practice) return Message::words("En el día de práctica la reputación llegó a 0.");
+        return Message::words("El día {0} la reputación llegó a 0.").with({Message::number(day)});
+    case RunSummary::Failure::Money:
+        if (practice) return Message::words("En el día de práctica se acabó el dinero.");
+        return Message::words("El día {0} se acabó el dinero.").with({Message::number(day)});
+    case RunSummary::Failure::Rating:
+        if (practice) return Message::words("En el día de práctica el rating llegó a 0.");
+        return Message::words("El día {0} el rating llegó a 0.").with({Message::number(day)});
+    }
+    return Message::verbatim("");
 }
 
 } // namespace
 
-std::string RunSummary::daysLine(std::int32_t daysPlayed) {
-    return "Días jugados: " + numberText(daysPlayed) + " de " + numberText(kClasico.lastDay);
+Message RunSummary::daysLine(std::int32_t daysPlayed) {
+    return Message::words("Días jugados: {0} de {1}").with({Message::number(daysPlayed), Message::number(kClasico.lastDay)});
 }
 
-std::string RunSummary::corruptLine(const std::vector<std::int32_t>& days) {
-    if (days.empty()) return "Días corruptos: ninguno";
-    if (days.size() == 1) return "Día corrupto: " + listed(days);
-    return "Días corruptos: " + listed(days);
+Message RunSummary::corruptLine(const std::vector<std::int32_t>& days) {
+    if (days.empty()) return Message::words("Días corruptos: ninguno");
+    return Message::plural("Día corrupto: {0}", "Días corruptos: {0}", std::int64_t(days.size())).with({listed(days)});
 }
 
-std::string RunSummary::howLine(std::int32_t day, std::int32_t goodActions, std::optional<Failure> failure,
-                                std::optional<Ending> ending) {
-    if (failure) {
-        switch (*failure) {
-        case Failure::Reputation: return onDay(day) + " la reputación llegó a 0.";
-        case Failure::Money: return onDay(day) + " se acabó el dinero.";
-        case Failure::Rating: return onDay(day) + " el rating llegó a 0.";
-        }
-    }
-    if (ending) {
-        const char* deeds = goodActions == 1 || goodActions == -1 ? " buena acción; " : " buenas acciones; ";
-        return "Llegó al día " + numberText(day) + " con " + numberText(goodActions) + deeds + endingRule(*ending) + ".";
-    }
-    return {};
+Message RunSummary::howLine(std::int32_t day, std::int32_t goodActions, std::optional<Failure> failure,
+                            std::optional<Ending> ending) {
+    if (failure) return failureOn(day, *failure);
+    if (!ending) return Message::verbatim("");
+    return Message::plural("Llegó al día {0} con {1} buena acción; {2}.", "Llegó al día {0} con {1} buenas acciones; {2}.",
+                           goodActions)
+        .with({Message::number(day), Message::number(goodActions), endingRule(*ending)});
 }
 
 void RunSummary::show(const RunRecord& record, const PlayerVariables& stats, std::optional<Failure> failure,
                       std::optional<Ending> ending) {
     object().setShown(true);
-    engine::setTextIfThere(daysText, daysLine(record.daysPlayed()));
-    engine::setTextIfThere(goodActionsText, "Buenas acciones: " + numberText(stats.goodActions));
-    engine::setTextIfThere(corruptDaysText, corruptLine(record.corruptDays()));
-    engine::setTextIfThere(howText, howLine(record.endDay, stats.goodActions, failure, ending));
+    engine::showIfThere(daysText, daysLine(record.daysPlayed()));
+    engine::showIfThere(goodActionsText, Message::words("Buenas acciones: {0}").with({Message::number(stats.goodActions)}));
+    engine::showIfThere(corruptDaysText, corruptLine(record.corruptDays()));
+    engine::showIfThere(howText, howLine(record.endDay, stats.goodActions, failure, ending));
     drawIfThere(moneyChart, figuresOf(record, &DayFigures::money));
     drawIfThere(reputationChart, figuresOf(record, &DayFigures::reputation));
     drawIfThere(ratingChart, figuresOf(record, &DayFigures::rating));

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/scene/Describe.h"
@@ -37,13 +36,13 @@ public:
               std::optional<Ending> ending);
 
     /// "Días jugados: 7 de 10".
-    static std::string daysLine(std::int32_t daysPlayed);
+    static engine::Message daysLine(std::int32_t daysPlayed);
     /// "Días corruptos: ninguno", "Día corrupto: 3", "Días corruptos: 2, 5 y 8".
-    static std::string corruptLine(const std::vector<std::int32_t>& days);
+    static engine::Message corruptLine(const std::vector<std::int32_t>& days);
     /// How the run came to this end, in one sentence: the stat that ran out and on which day,
     /// or the good actions and the ending they earn.
-    static std::string howLine(std::int32_t day, std::int32_t goodActions, std::optional<Failure> failure,
-                               std::optional<Ending> ending);
+    static engine::Message howLine(std::int32_t day, std::int32_t goodActions, std::optional<Failure> failure,
+                                   std::optional<Ending> ending);
 
     static void describe(engine::Describe<RunSummary>& d);
 };

@@ -34,16 +34,17 @@ TEST(RunSummary, SaysHowEachEndWasReached) {
         {10, 9, std::nullopt, Ending::Neutral, "Llegó al día 10 con 9 buenas acciones; de 3 a 9, el final neutral."},
         {10, 1, std::nullopt, Ending::Bad, "Llegó al día 10 con 1 buena acción; con menos de 3, el final malo."},
         {10, -4, std::nullopt, Ending::Bad, "Llegó al día 10 con -4 buenas acciones; con menos de 3, el final malo."},
+        {0, 0, Failure::Money, std::nullopt, "En el día de práctica se acabó el dinero."},
     };
-    for (const Case& c : cases) EXPECT_EQ(RunSummary::howLine(c.day, c.goodActions, c.failure, c.ending), c.said);
+    for (const Case& c : cases) EXPECT_EQ(RunSummary::howLine(c.day, c.goodActions, c.failure, c.ending).raw(), c.said);
 }
 
 TEST(RunSummary, ListsTheCorruptDays) {
-    EXPECT_EQ(RunSummary::corruptLine({}), "Días corruptos: ninguno");
-    EXPECT_EQ(RunSummary::corruptLine({3}), "Día corrupto: 3");
-    EXPECT_EQ(RunSummary::corruptLine({2, 5}), "Días corruptos: 2 y 5");
-    EXPECT_EQ(RunSummary::corruptLine({1, 2, 10}), "Días corruptos: 1, 2 y 10");
-    EXPECT_EQ(RunSummary::daysLine(7), "Días jugados: 7 de 10");
+    EXPECT_EQ(RunSummary::corruptLine({}).raw(), "Días corruptos: ninguno");
+    EXPECT_EQ(RunSummary::corruptLine({3}).raw(), "Día corrupto: 3");
+    EXPECT_EQ(RunSummary::corruptLine({2, 5}).raw(), "Días corruptos: 2 y 5");
+    EXPECT_EQ(RunSummary::corruptLine({1, 2, 10}).raw(), "Días corruptos: 1, 2 y 10");
+    EXPECT_EQ(RunSummary::daysLine(7).raw(), "Días jugados: 7 de 10");
 }
 
 /// A chart 500 wide and 100 tall for ten days: slots of 50, bars of 35.
