@@ -15,8 +15,12 @@ void Confirmation::Yes() {
 
 void Confirmation::No() { object().setShown(false); }
 
-// Hidden with its page while it waited: by the page's next showing the question is gone.
-void Confirmation::onDisable() { object().setShown(false); }
+// Hidden with its page while it waited: by the page's next showing the question is gone. Only
+// then: hiding a question that is still on screen (the scene unloading) would walk its objects
+// once more.
+void Confirmation::onDisable() {
+    if (!object().visible()) object().setShown(false);
+}
 
 NOVELA_REGISTER(Confirmation)
 
