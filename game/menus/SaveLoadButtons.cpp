@@ -56,6 +56,16 @@ void SaveLoadButtons::say(engine::Message text, const engine::Color& color) {
     message->color = color;
 }
 
+void SaveLoadButtons::describe(engine::Describe<SaveLoadButtons>& d) {
+    d.field("player", &SaveLoadButtons::player)
+        .field("record", &SaveLoadButtons::record)
+        .field("replaceQuestion", &SaveLoadButtons::replaceQuestion)
+        .field("message", &SaveLoadButtons::message)
+        .field("doneColor", &SaveLoadButtons::doneColor)
+        .field("failedColor", &SaveLoadButtons::failedColor);
+    d.op("Save", &SaveLoadButtons::Save).op("Replace", &SaveLoadButtons::Replace).op("Load", &SaveLoadButtons::Load);
+}
+
 NOVELA_REGISTER(SaveLoadButtons)
 
 } // namespace game

@@ -39,15 +39,7 @@ public:
 
     void onDisable() override;
 
-    static void describe(engine::Describe<SaveLoadButtons>& d) {
-        d.field("player", &SaveLoadButtons::player)
-            .field("record", &SaveLoadButtons::record)
-            .field("replaceQuestion", &SaveLoadButtons::replaceQuestion)
-            .field("message", &SaveLoadButtons::message)
-            .field("doneColor", &SaveLoadButtons::doneColor)
-            .field("failedColor", &SaveLoadButtons::failedColor);
-        d.op("Save", &SaveLoadButtons::Save).op("Replace", &SaveLoadButtons::Replace).op("Load", &SaveLoadButtons::Load);
-    }
+    static void describe(engine::Describe<SaveLoadButtons>& d);
 
 private:
     void say(engine::Message text, const engine::Color& color);
