@@ -39,8 +39,13 @@ Engine::Engine(std::string contentDir)
       audio_(log_, assets_.contentDir()),
       buildList_(readBuildList(assets_.contentDir())), catalogFolder_(assets_.contentDir() + "/locale") {}
 
-Engine::~Engine() {
-    if (scene_) scene_->unload();
+Engine::~Engine() { unloadScene(); }
+
+void Engine::unloadScene() {
+    if (!scene_) return;
+    scene_->unload();
+    ui_.reset();
+    scene_.reset();
 }
 
 int Engine::sceneIndex(std::string_view name) const {

@@ -78,6 +78,8 @@ public:
     void requestSceneLoad(int buildIndex) override;
     /// Replaces the active scene by one built in code (tests) and activates it.
     void setScene(std::unique_ptr<Scene> scene);
+    /// Unloads the active scene now (its destroy steps run and may log), leaving none active.
+    void unloadScene();
     Scene* activeScene() const { return scene_.get(); }
     /// The build index of the active scene, or -1.
     int activeSceneIndex() const override { return scene_ ? scene_->buildIndex() : -1; }

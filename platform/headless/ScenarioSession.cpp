@@ -26,7 +26,9 @@ ScenarioSession::ScenarioSession(const ScenarioOptions& options) : options_(opti
     }
 }
 
-ScenarioSession::~ScenarioSession() = default;
+// The scene goes while the capture still listens: what its destroy steps log ("loop stop: ring")
+// belongs to this file's run, not to standard error after the summary.
+ScenarioSession::~ScenarioSession() { engine_->unloadScene(); }
 
 void ScenarioSession::seed(std::uint64_t n) { engine_->random().reseed(n); }
 
