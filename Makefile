@@ -1,5 +1,5 @@
 # The commands of the README. Each one installs what is missing first.
-.PHONY: play test fuzz setup build package install clean
+.PHONY: play test fuzz setup build package install clean web web-play web-package web-bench
 
 # Where `make install` puts the game; PREFIX=~/.local installs it for one user without root.
 PREFIX ?= /usr/local
@@ -7,8 +7,9 @@ PREFIX ?= /usr/local
 play: build
 	./build/app/novela
 
-# Every test on the optimised build, then again on the sanitizer build (docs/testing.md).
-test: build
+# Every test on the optimised build, then again on the sanitizer build (docs/testing.md). The
+# browser build's tests (platform/web/tests) drive build-web/, so it is built first.
+test: build web
 	ctest --preset default
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug
@@ -35,5 +36,24 @@ build: setup
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
+# The browser build in build-web/: index.html, novela.js, novela.wasm and novela.data (docs/web.md).
+# Its libraries are built once into a cache outside the tree (scripts/web/deps says where).
+web: setup
+	@libraries=$$(scripts/web/deps) && \
+	  NODE_PATH=/usr/share/nodejs emcmake cmake --preset web -DNOVELA_WEB_LIBRARIES="$$libraries" >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build --preset web
+
+# Serves build-web/ on 127.0.0.1 and prints the address to open.
+web-play: web
+	node scripts/web/serve.mjs build-web
+
+# build-web/novela-web.zip: the page and its files, for any static web host.
+web-package: web
+	scripts/web/package build-web
+
+# Time from navigation to the first drawn frame, and the sizes of the wasm and the data.
+web-bench: web
+	node platform/web/bench/first-frame.mjs build-web
+
 clean:
-	rm -rf build build-debug
+	rm -rf build build-debug build-web

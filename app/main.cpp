@@ -17,11 +17,14 @@ int main(int argc, char** argv) {
     const std::string command = args.empty() ? "" : args.front();
     const std::vector<std::string> rest(args.empty() ? args.begin() : args.begin() + 1, args.end());
     // These commands' standard output is their report: one that was lost fails the command.
-    if (command == "story" || command == "scenario" || command == "sim") {
+    // The browser build has no simulator (NOVELA_SIM is off there).
+    if (command == "story" || command == "scenario" || (NOVELA_SIM && command == "sim")) {
         StandardOutput out;
         if (command == "story") return out.finish(runStoryCommand(rest));
         if (command == "scenario") return out.finish(runScenarioCommand(rest));
+#if NOVELA_SIM
         return out.finish(runSimCommand(rest));
+#endif
     }
     return runPlayCommand(args);
 }

@@ -11,6 +11,14 @@
 #include <system_error>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In the browser the data folder is a copy in memory of the page's persistent storage, and the
+// flush to disk is the page copying it back (platform/web/page/storage.js).
+EM_JS(void, persistDataFolder, (), { if (Module.persistDataFolder) Module.persistDataFolder(); });
+#endif
+
 namespace save {
 namespace {
 
@@ -41,6 +49,9 @@ bool flushFolder(const std::string& folder) {
     const int error = errno;
     ::close(fd);
     errno = error;
+#ifdef __EMSCRIPTEN__
+    persistDataFolder();
+#endif
     return flushed;
 }
 

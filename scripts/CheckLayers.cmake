@@ -1,6 +1,7 @@
 # Fails when an #include points up the layers of docs/architecture.md:
-#   story/ and save/ stand alone; engine/ sees only itself; game/ sees engine/, story/ and save/;
-#   nothing below platform/sdl/ and app/ sees SDL; the simulator sees neither.
+#   base/ sees nothing of ours; story/ and save/ stand alone but for base/; engine/ sees only
+#   itself and base/; game/ sees engine/, story/ and save/; nothing below platform/sdl/ and app/
+#   sees SDL; the simulator and the browser's loop see neither.
 # Inside the engine, from the bottom: core/; then assets/, registry/, time/ and the services
 # interface; then scene/; then input/, ui/, audio/, camera/, anim/, physics/ and nav/ (audio/ hears
 # the UI's clicks, so it sits above ui/); Engine.h on top,
@@ -16,6 +17,7 @@ set(minigames "game/casting/ game/production/ game/scripting/")
 # Each rule: a folder (with a file pattern, "*" for its sources), then the include prefixes
 # that no file in it may use.
 set(rules
+  "base|*|engine/ game/ platform/ app/ story/ save/ SDL"
   "story|*|engine/ game/ platform/ app/ save/ SDL"
   "save|*|engine/ game/ platform/ app/ story/ SDL"
   "engine|*|game/ platform/ app/ story/ save/ SDL"
@@ -38,7 +40,8 @@ set(rules
   "game/production|*.h|game/daycycle/"
   "game/scripting|*.h|game/daycycle/"
   "platform/headless|*|platform/sdl/ app/ SDL"
-  "platform/sim|*|platform/sdl/ app/ SDL")
+  "platform/sim|*|platform/sdl/ app/ SDL"
+  "platform/web|*|platform/sdl/ app/ game/ SDL")
 
 set(crossings 0)
 foreach(rule IN LISTS rules)

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/DoubleText.h"
+
 namespace story {
 
 bool JsNumber::isInteger(double value) { return std::isfinite(value) && std::floor(value) == value; }
@@ -25,9 +27,8 @@ void JsNumber::append(double value, std::string& out) {
         value = -value;
     }
     // The shortest digits that read back as the same double, as JavaScript also picks them.
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::string text = base::formatDouble(value, {std::chars_format::scientific, {}});
+    std::string_view sci(text);
     auto e = sci.find('e');
     std::string digits;
     digits += sci[0];

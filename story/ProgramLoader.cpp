@@ -1,5 +1,6 @@
 #include "story/ProgramLoader.h"
 
+#include "base/DoubleText.h"
 #include "story/CommandNames.h"
 #include "story/JsonReader.h"
 #include "story/ProgramLinker.h"
@@ -472,7 +473,7 @@ Op ProgramLoader::State::readString(std::string_view s) {
 Op ProgramLoader::State::readNumber() {
     const std::string_view raw = json.readNumber();
     double value = 0;
-    auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), value);
+    auto [end, ec] = base::readDouble(raw.data(), raw.data() + raw.size(), value);
     if (ec != std::errc() || end != raw.data() + raw.size()) fail("the number " + quoted(raw) + " is out of range");
     Op op;
     // A written decimal point marks a float even when the value is whole ("2.0"); other numbers

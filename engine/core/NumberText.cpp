@@ -1,7 +1,8 @@
 #include "engine/core/NumberText.h"
 
 #include <cmath>
-#include <charconv>
+
+#include "base/DoubleText.h"
 
 namespace engine {
 namespace {
@@ -10,9 +11,7 @@ std::string withDigits(double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     // Exactly as printf's %.*g writes it (the standard defines it so), at a fraction of the cost.
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    std::string text(buffer, written.ptr);
+    std::string text = base::formatDouble(value, {std::chars_format::general, digits});
     if (text == "-0") text = "0";
     return text;
 }

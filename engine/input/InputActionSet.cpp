@@ -240,8 +240,9 @@ bool InputActionSet::listensTo(const InputBinding& binding) const {
     // Device names are read without regard to case, as control paths are.
     const std::string_view wanted = control->deviceName();
     const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
-    return std::ranges::any_of(*devices_,
-                               [&](const std::string& device) { return std::ranges::equal(device, wanted, sameLetter); });
+    return std::any_of(devices_->begin(), devices_->end(), [&](const std::string& device) {
+        return std::equal(device.begin(), device.end(), wanted.begin(), wanted.end(), sameLetter);
+    });
 }
 
 bool InputActionSet::contains(const InputAction& action) const { return &action.map().set() == this; }

@@ -72,7 +72,9 @@ void FeelingsControl::awake() {
     for (auto [button, own] : genres) {
         if (!button) continue;
         button->addListener([this] { buttonClick(); });
-        button->addListener([this, own] { (this->*own)(); });
+        // Copied into a capture of its own: the browser build's clang 14 cannot capture a
+        // structured binding.
+        button->addListener([this, step = own] { (this->*step)(); });
     }
 
     showWords();

@@ -2,8 +2,10 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "base/DoubleText.h"
 #include "engine/core/Error.h"
 #include "engine/registry/Value.h"
 #include "platform/headless/ScenarioLine.h"
@@ -18,11 +20,17 @@ struct CommandError : engine::Error {
 /// The words of a line after its command's name (and after `expect`'s check name).
 using Args = std::vector<Token>;
 
-/// TEXT as a whole number of type T; nothing unless all of it is one.
+/// TEXT as a number of type T (a whole one, or a double); nothing unless all of it is one.
 template <class T> std::optional<T> number(const std::string& text) {
     T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<T>)
+        read = base::readDouble(first, last, value);
+    else
+        read = std::from_chars(first, last, value);
+    if (read.ec != std::errc() || read.ptr != last) return std::nullopt;
     return value;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <SDL.h>
 
-#include <compare>
 #include <string>
+#include <tuple>
 
 #include "platform/sdl/TextureCache.h"
 
@@ -24,7 +24,12 @@ struct LabelKey {
     bool bold = false;
     int wrapWidth = 0; // pixels; 0 breaks lines at newlines only
     Align align = Align::Center;
-    friend auto operator<=>(const LabelKey&, const LabelKey&) = default;
+    friend bool operator==(const LabelKey&, const LabelKey&) = default;
+    // Spelt out rather than a defaulted <=>: the browser build's libc++ has no <=> for strings.
+    friend bool operator<(const LabelKey& a, const LabelKey& b) {
+        return std::tie(a.text, a.pixelSize, a.bold, a.wrapWidth, a.align) <
+               std::tie(b.text, b.pixelSize, b.bold, b.wrapWidth, b.align);
+    }
 };
 
 /// Label textures for one renderer: an unchanged label is rendered once and reused every frame.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "base/DoubleText.h"
+
 namespace sdlfront {
 namespace {
 
@@ -75,7 +77,7 @@ std::optional<double> pixels(std::string_view text) {
     while (!text.empty() && space(text.back())) text.remove_suffix(1);
     if (text.size() > 2 && text.substr(text.size() - 2) == "px") text.remove_suffix(2);
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = base::readDouble(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
     return value;
 }
@@ -90,7 +92,7 @@ std::optional<std::array<double, 4>> viewBoxOf(const RootTag& root) {
         while (!rest.empty() && (space(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
         if (rest.empty()) break;
         double n = 0;
-        auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+        auto [end, ec] = base::readDouble(rest.data(), rest.data() + rest.size(), n);
         if (ec != std::errc() || !std::isfinite(n)) return std::nullopt;
         numbers.push_back(n);
         rest.remove_prefix(std::size_t(end - rest.data()));
@@ -99,11 +101,7 @@ std::optional<std::array<double, 4>> viewBoxOf(const RootTag& root) {
     return std::array<double, 4>{numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-std::string shortest(double n) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, n);
-    return std::string(text, end);
-}
+std::string shortest(double n) { return base::formatDouble(n); }
 
 // The document with its root's size attributes replaced: WIDTH x HEIGHT pixels, the picture
 // stretched to them, and VIEWBOX when one is given.
