@@ -39,8 +39,9 @@ novela_web_library(SDL2_image::SDL2_image libSDL2_image.a ${web_include}/SDL2 SD
 novela_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a ${web_include}/SDL2 SDL2::SDL2 web_freetype)
 novela_web_library(web_ogg libogg.a ${web_include})
 novela_web_library(web_vorbis libvorbis.a ${web_include} web_ogg)
-novela_web_library(web_vorbisfile libvorbisfile.a ${web_include} web_vorbis)
-novela_web_library(SDL2_mixer::SDL2_mixer libSDL2_mixer.a ${web_include}/SDL2 SDL2::SDL2 web_vorbisfile)
+# The front end decodes the game's sounds with vorbisfile itself, found by pkg-config on the desktop.
+novela_web_library(PkgConfig::VORBISFILE libvorbisfile.a ${web_include} web_vorbis)
+novela_web_library(SDL2_mixer::SDL2_mixer libSDL2_mixer.a ${web_include}/SDL2 SDL2::SDL2 PkgConfig::VORBISFILE)
 
 # What the game's page is made of: build-web/novela.js loads novela.wasm and novela.data (the
 # content folder at /content), and index.html shows it (platform/web/page/).
@@ -53,18 +54,27 @@ function(novela_web_page target)
     # Saves and settings live in the browser's IndexedDB (platform/web/page/storage.js).
     -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXPORTED_RUNTIME_METHODS=FS,callMain -sENVIRONMENT=web
+    # SDL's sound calls these helpers of emscripten's, which are only there when asked for; the
+    # first resumes the page's sound once the player has touched it, as browsers require.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/library-functions.json"
     "SHELL:--pre-js ${page}/storage.js"
     "SHELL:--preload-file ${NOVELA_CONTENT_DIR}@/content"
     # The translation catalogs, compiled in the build tree (po/), where an installed game has them.
     "SHELL:--preload-file ${NOVELA_CATALOG_DIR}@/content/locale"
-    "SHELL:--exclude-file *.ink"
+    # Less the sources the stories and sounds are made from.
+    "SHELL:--exclude-file *.ink" "SHELL:--exclude-file */audio/src/*"
     # The typeface goes where the desktop finds Debian's fonts-lato (platform/sdl/FontLibrary.h).
     "SHELL:--preload-file ${lato}/Lato-Regular.ttf@${lato}/Lato-Regular.ttf"
     "SHELL:--preload-file ${lato}/Lato-Bold.ttf@${lato}/Lato-Bold.ttf")
   # The data file is made at the link, so a changed content file links the page again.
   file(GLOB_RECURSE content CONFIGURE_DEPENDS ${NOVELA_CONTENT_DIR}/*)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page}/storage.js ${content})
-  add_dependencies(${target} catalogs)
+  # The catalogs are compiled from po/ before the link, and a changed one links the page again.
+  file(GLOB catalog_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page}/storage.js ${page}/library-functions.json
+               ${content} ${catalog_sources})
+  if(TARGET catalogs)
+    add_dependencies(${target} catalogs)
+  endif()
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   configure_file(${page}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
   configure_file(${NOVELA_CONTENT_DIR}/art/app_icon.svg ${CMAKE_BINARY_DIR}/icon.svg COPYONLY)

@@ -66,6 +66,8 @@ export async function serveBuild(web, mounts = {}) {
 /// Opens the game's page in PAGE with the words of ARGS as its command line and waits for its
 /// first frame; the page's window.novela holds its printed lines and promises.
 export async function openGame(page, url, args = []) {
+  // A script error stops the game where it is: say so now rather than wait for a frame.
+  page.on('pageerror', (error) => fail(`the page failed: ${error.message}`));
   const query = args.map((a) => 'arg=' + encodeURIComponent(a)).join('&');
   await page.goto(url + (query ? '?' + query : ''));
   await waitForFirstFrame(page);
