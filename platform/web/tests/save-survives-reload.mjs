@@ -40,7 +40,12 @@ try {
   await waitForFirstFrame(page);
   const restored = await readSave(page);
   if (!restored) fail('after a reload the save is gone');
-  if (restored.join() !== saved.join()) fail('after a reload the save holds other bytes');
+  if (restored.join() !== saved.join()) {
+    const at = restored.findIndex((b, i) => b !== saved[i]);
+    const hex = (bytes) => Buffer.from(bytes).toString('hex');
+    fail(`after a reload the save holds other bytes (first difference at ${at}):\nsaved    ${hex(saved)}\n` +
+      `restored ${hex(restored)}\nthe game printed:\n${(await page.evaluate(() => window.novela.lines)).join('\n')}`);
+  }
   await clickAt(page, kPause);
   await clickAt(page, kLoad);
   await frames(page, 10);
