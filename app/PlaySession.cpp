@@ -108,6 +108,9 @@ void PlaySession::rest() {
 
 int PlaySession::finish() {
     engine_->renderPhase = nullptr;
+    // The game is over: no sound goes on over its last frame (the browser keeps showing it).
+    engine_->audio().attach(nullptr);
+    mixer_.close();
     if (screenshotFailed_) {
         std::fprintf(stderr, "novela: %s\n", error_.c_str());
         return 1;

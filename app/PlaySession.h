@@ -30,7 +30,7 @@ public:
     bool step();
     /// Rests after a frame when nothing else paces the loop (no refresh to wait for).
     void rest();
-    /// The exit status once step() has returned false.
+    /// Silences the game and gives the exit status, once step() has returned false.
     int finish();
 
 private:
