@@ -171,8 +171,10 @@ private:
         const std::uint64_t offset = word(descriptor + 4);
         if (offset > bytes_.size() || length >= bytes_.size() - offset)
             fail(at(index) + "its " + what + " runs past the end of the file");
-        if (bytes_[offset + length] != '\0') fail(at(index) + "its " + what + " does not end where the file says");
-        return bytes_.substr(offset, length);
+        // Both fit a size_t now, even a 32-bit one (the browser build's): they lie inside the file.
+        const auto start = std::size_t(offset), size = std::size_t(length);
+        if (bytes_[start + size] != '\0') fail(at(index) + "its " + what + " does not end where the file says");
+        return bytes_.substr(start, size);
     }
 
     std::string_view bytes_;

@@ -9,7 +9,8 @@ import { fail, launch, openGame, options, serveBuild } from './browser.mjs';
 
 const o = options();
 const kFrames = 90;
-const args = ['--scene', 'Game', '--seed', '1', '--frames', String(kFrames)];
+// In Spanish on both: the browser would otherwise start in its own language.
+const args = ['--scene', 'Game', '--seed', '1', '--lang', 'es', '--frames', String(kFrames)];
 // Past this many levels (of 255) a pixel counts as different; at most kShare of them may be.
 const kLevels = 48;
 const kShare = 0.01;

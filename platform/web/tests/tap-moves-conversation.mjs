@@ -18,7 +18,8 @@ try {
   // A phone in landscape: 2400x1080 pixels at three device pixels to the CSS pixel.
   const context = await browser.newContext({ viewport: { width: 800, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   const page = await context.newPage();
-  await openGame(page, url, ['--scene', 'Game', '--seed', '1']);
+  // In Spanish, the language of the transcript above; the browser would pick its own.
+  await openGame(page, url, ['--scene', 'Game', '--seed', '1', '--lang', 'es']);
   // The tutorial's office and its story come after the five-second title.
   await waitForLine(page, first, 30);
   if (printed(await page.evaluate(() => window.novela.lines), second)) fail('the second line came before any tap');
