@@ -1,14 +1,15 @@
-// Prepended to novela.js (--pre-js). The game's data folder (saves, settings, the log) lives in
-// the browser's IndexedDB through Emscripten's IDBFS: it is read in before the game starts (while
-// the wasm still downloads and compiles: preInit runs as soon as the script has been read), and
-// the game asks for it to be written back each time it has replaced a file (save/AtomicFile.cpp),
-// so a save survives a reload and a closed tab.
+// Prepended to novela.js (--pre-js). The game's data folder (saves, settings) lives in the
+// browser's IndexedDB through Emscripten's IDBFS: it is read in before the game starts, and the
+// game asks for it to be written back each time it has replaced a file (save/AtomicFile.cpp), so
+// a save survives a reload and a closed tab. It is read in preRun, once the wasm is running: the
+// file system writes what it reads into the wasm's memory, and read any sooner (preInit, while
+// the wasm still compiles) it fails whenever IndexedDB answers first.
 (function () {
   const folder = '/novela';
   let writing = false;
   let writeAgain = false;
 
-  Module.preInit = [].concat(Module.preInit || [], function () {
+  Module.preRun = [].concat(Module.preRun || [], function () {
     FS.mkdir(folder);
     FS.mount(IDBFS, {}, folder);
     ENV.NOVELA_DATA_DIR = folder;
