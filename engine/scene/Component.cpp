@@ -10,8 +10,6 @@ namespace engine {
 
 Scene& Component::scene() const { return object_->scene(); }
 
-Services& Component::services() const { return object_->scene().services(); }
-
 Log& Component::log() const { return services().log(); }
 
 void Component::startRoutine(Routine routine) {

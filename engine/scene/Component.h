@@ -48,7 +48,7 @@ public:
     /// The scene that holds the object.
     Scene& scene() const;
     /// What the engine that runs the scene offers its components.
-    Services& services() const;
+    Services& services() const { return *services_; }
     /// The log of that engine.
     Log& log() const;
 
@@ -65,6 +65,9 @@ private:
     friend class SceneObject;
     friend class Scene;
     SceneObject* object_ = nullptr;
+    // The engine's, kept from the scene when the component is added: draws, routines and log
+    // lines ask for it hundreds of times a run.
+    Services* services_ = nullptr;
     bool awoken_ = false;
     bool enabled_ = false;
     bool started_ = false;

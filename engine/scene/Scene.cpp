@@ -18,7 +18,7 @@ std::uint64_t nextSerial() {
 } // namespace
 
 Scene::Scene(std::string name, int buildIndex, Services& services)
-    : name_(std::move(name)), buildIndex_(buildIndex), services_(services), root_("", *this, nullptr),
+    : name_(std::move(name)), buildIndex_(buildIndex), services_(services), routines_(services.routines()), root_("", *this, nullptr),
       serial_(nextSerial()) {}
 
 Scene::~Scene() = default;
@@ -168,7 +168,7 @@ void Scene::enable(Component& c) {
 void Scene::disable(Component& c) {
     c.enabled_ = false;
     if (!c.started_) --waitingToStart_;
-    services_.routines().stopAll(&c);
+    routines_.stopAll(&c);
     c.onDisable();
 }
 

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Scheduler;
 class Services;
 
 /// One loaded scene: a tree of objects under an unnamed root, and the order in which its
@@ -84,6 +85,8 @@ private:
     std::string name_;
     int buildIndex_;
     Services& services_;
+    // The engine's routines, which every hidden component's are stopped in.
+    Scheduler& routines_;
     SceneObject root_;
     bool active_ = false;
     bool loading_ = false;

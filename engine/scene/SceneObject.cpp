@@ -54,6 +54,7 @@ SceneObject& SceneObject::addChild(std::string name) {
 
 Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->services_ = &scene_.services();
     components_.push_back(std::move(component));
     Component& added = *components_.back();
     scene_.componentAdded(added);
