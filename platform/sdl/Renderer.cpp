@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 #include "engine/Engine.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/SpriteRenderer.h"
 #include "engine/core/Log.h"
+#include "engine/scene/TreeWalk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -101,17 +101,21 @@ void Renderer::draw(engine::Engine& engine) {
     if (engine::Scene* scene = engine.activeScene()) {
         // A button tints the image it targets, which need not be on its own object.
         tints_.clear();
-        scene->forEachObject([&](engine::SceneObject& o) {
-            if (!o.visible()) return;
+        engine::walkVisibleBelow(scene->root(), [&](const engine::SceneObject& o) {
             if (auto* b = o.getComponent<engine::Button>(); b && b->targetGraphic)
                 tints_[b->targetGraphic] = b->tintFor(engine.ui().stateOf(*b));
+            return engine::Walk::Continue;
         });
         camera_ = engine::Camera::main(*scene);
         language_ = &engine.language();
         // Nothing spills onto the bars.
         clip_ = snapped(box.viewport());
         SDL_RenderSetClipRect(target_, &clip_);
-        for (auto& child : scene->root().children()) drawObject(*child, box);
+        // Hierarchy order is draw order: later siblings and children land on top.
+        engine::walkVisibleBelow(scene->root(), [&](const engine::SceneObject& o) {
+            drawObject(o, box);
+            return engine::Walk::Continue;
+        });
         SDL_RenderSetClipRect(target_, nullptr);
     }
     labels_.endFrame();
@@ -119,7 +123,6 @@ void Renderer::draw(engine::Engine& engine) {
 }
 
 void Renderer::drawObject(const engine::SceneObject& object, const Letterbox& box) {
-    if (!object.shownSelf()) return;
     if (object.transform().isRect) {
         const engine::Rect pixels = box.toPixels(object.screenRect());
         for (auto& c : object.components()) {
@@ -130,7 +133,6 @@ void Renderer::drawObject(const engine::SceneObject& object, const Letterbox& bo
         for (auto& c : object.components())
             if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(c.get())) drawSprite(*sprite, box);
     }
-    for (auto& child : object.children()) drawObject(*child, box);
 }
 
 void Renderer::drawImage(const engine::Image& image, const engine::Rect& pixels) {

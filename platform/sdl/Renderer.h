@@ -50,6 +50,7 @@ private:
     static constexpr int kSettleFrames = 6;
 
     Renderer(SDL_Renderer* target, engine::Log& log);
+    /// Draws the pictures and labels of one visible object (not its children).
     void drawObject(const engine::SceneObject& object, const Letterbox& box);
     void drawImage(const engine::Image& image, const engine::Rect& pixels);
     void drawText(const engine::Text& text, const engine::Rect& pixels, double scale);

@@ -97,6 +97,23 @@ TEST_F(RendererTest, DrawsEachButtonStateWithItsTint) {
     }
 }
 
+// Objects draw in hierarchy order, each over those before it; a hidden object draws nothing, and
+// nor does anything below it.
+TEST_F(RendererTest, DrawsShownObjectsInHierarchyOrder) {
+    auto shown = [&](const char* path, bool on) { engine.activeScene()->findIncludingHidden(path)->setShown(on); };
+    const Rgba black{0, 0, 0, 255};
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(110, 110), kButton));
+    shown("Button", false);
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(110, 110), kBackdrop));
+    shown("Button", true);
+    shown("Canvas", false);
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(110, 110), black));
+    EXPECT_TRUE(sameColour(target.pixel(1500, 900), black));
+}
+
 // An SVG is rasterised at the exact size it covers, so its edges stay hard however it is
 // stretched, and drawn again when that size changes.
 TEST_F(RendererTest, PicturesAreRasterisedAtTheirDrawnSize) {
