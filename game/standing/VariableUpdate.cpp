@@ -13,8 +13,10 @@ using engine::setShownIfThere;
 // two's complement the values are kept in, instead of overflowing.
 std::int32_t stepped(std::int32_t v, std::int32_t by) { return std::int32_t(std::uint32_t(v) + std::uint32_t(by)); }
 
-// The caption and the figure, which the label draws with the player's language's marks.
-template <class T> void write(engine::Text* label, const std::string& caption, T value) {
+// The value's text, kept in its field; the label shows the caption and the figure, which it draws
+// with the player's language's marks.
+template <class T> void writeFigure(T value, std::string& text, engine::Text* label, const std::string& caption) {
+    text = engine::numberText(value);
     engine::showIfThere(label, engine::Message::words(caption) + engine::Message::number(value));
 }
 
@@ -25,14 +27,7 @@ void VariableUpdate::start() {
     rating = 10;
     reputation = 1;
     goodActions = 0;
-    goodActionsString = engine::numberText(goodActions);
-    reputationString = engine::numberText(reputation);
-    moneyString = engine::numberText(money);
-    ratingString = engine::numberText(rating);
-    write(goodActionsText, kGoodActionsCaption, goodActions);
-    write(reputationText, kReputationCaption, reputation);
-    write(moneyText, kMoneyCaption, money);
-    write(ratingText, kRatingCaption, rating);
+    for (Figure f : {Figure::GoodActions, Figure::Reputation, Figure::Money, Figure::Rating}) write(f);
     setShownIfThere(badReputationScene, false);
     setShownIfThere(badRatingScene, false);
     setShownIfThere(badMoneyScene, false);
@@ -40,65 +35,55 @@ void VariableUpdate::start() {
 
 void VariableUpdate::AddGoodActions() {
     goodActions = stepped(goodActions, 1);
-    showGoodActions();
+    show(Figure::GoodActions);
 }
 
 void VariableUpdate::DecreaseGoodActions() {
     goodActions = stepped(goodActions, -1);
-    showGoodActions();
+    show(Figure::GoodActions);
 }
 
 void VariableUpdate::AddReputation() {
     reputation = stepped(reputation, 1);
-    showReputation();
+    show(Figure::Reputation);
 }
 
 void VariableUpdate::DecreaseReputation() {
     reputation = stepped(reputation, -1);
-    showReputation();
+    show(Figure::Reputation);
 }
 
 void VariableUpdate::AddMoney(float var) {
     money += var;
-    showMoney();
+    show(Figure::Money);
 }
 
 void VariableUpdate::DecreaseMoney(float var) {
     money -= var;
-    showMoney();
+    show(Figure::Money);
 }
 
 void VariableUpdate::AddRating(float var) {
     rating += var;
-    showRating();
+    show(Figure::Rating);
 }
 
 void VariableUpdate::DecreaseRating(float var) {
     rating -= var;
-    showRating();
+    show(Figure::Rating);
 }
 
-void VariableUpdate::showGoodActions() {
-    goodActionsString = engine::numberText(goodActions);
-    write(goodActionsText, kGoodActionsCaption, goodActions);
-    VariableCheck();
+void VariableUpdate::write(Figure figure) {
+    switch (figure) {
+    case Figure::GoodActions: return writeFigure(goodActions, goodActionsString, goodActionsText, kGoodActionsCaption);
+    case Figure::Reputation: return writeFigure(reputation, reputationString, reputationText, kReputationCaption);
+    case Figure::Money: return writeFigure(money, moneyString, moneyText, kMoneyCaption);
+    case Figure::Rating: return writeFigure(rating, ratingString, ratingText, kRatingCaption);
+    }
 }
 
-void VariableUpdate::showReputation() {
-    reputationString = engine::numberText(reputation);
-    write(reputationText, kReputationCaption, reputation);
-    VariableCheck();
-}
-
-void VariableUpdate::showMoney() {
-    moneyString = engine::numberText(money);
-    write(moneyText, kMoneyCaption, money);
-    VariableCheck();
-}
-
-void VariableUpdate::showRating() {
-    ratingString = engine::numberText(rating);
-    write(ratingText, kRatingCaption, rating);
+void VariableUpdate::show(Figure figure) {
+    write(figure);
     VariableCheck();
 }
 

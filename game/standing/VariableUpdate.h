@@ -82,10 +82,12 @@ public:
     }
 
 private:
-    void showGoodActions();
-    void showReputation();
-    void showMoney();
-    void showRating();
+    /// The four values on show, each with its text field, its label and its caption.
+    enum class Figure { GoodActions, Reputation, Money, Rating };
+    /// Makes FIGURE's text, keeps it in its text field and shows caption and figure on its label.
+    void write(Figure figure);
+    /// Writes FIGURE after a step changed it, then runs VariableCheck.
+    void show(Figure figure);
 };
 
 } // namespace game
