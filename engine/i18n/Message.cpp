@@ -35,6 +35,11 @@ Message operator+(Message a, Message b) {
 }
 
 Message& Message::operator+=(Message other) {
+    // Captions are put together a part at a time: an empty start takes the other's parts whole.
+    if (parts_.empty()) {
+        parts_ = std::move(other.parts_);
+        return *this;
+    }
     for (Part& p : other.parts_) parts_.push_back(std::move(p));
     return *this;
 }

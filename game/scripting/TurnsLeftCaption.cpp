@@ -13,8 +13,12 @@ engine::Message TurnsLeftCaption::captionFor(int pressesMade) const {
 void TurnsLeftCaption::update() {
     if (!board || !label) return;
     // Written only when it changes, so the label keeps what it drew for the frames between.
+    if (board->turnsCount == shownPresses_ && doneText == shownDoneText_ && label->text == shownText_) return;
     engine::Message caption = captionFor(board->turnsCount);
     if (label->text != caption.raw()) label->show(std::move(caption));
+    shownPresses_ = board->turnsCount;
+    shownDoneText_ = doneText;
+    shownText_ = label->text;
 }
 
 void TurnsLeftCaption::describe(engine::Describe<TurnsLeftCaption>& d) {

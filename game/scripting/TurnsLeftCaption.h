@@ -23,6 +23,13 @@ public:
     void update() override;
 
     static void describe(engine::Describe<TurnsLeftCaption>& d);
+
+private:
+    // What the caption on the label was made from, and the label's text then: while all three
+    // hold, a frame has nothing to write and makes no caption.
+    int shownPresses_ = -1;
+    std::string shownDoneText_;
+    std::string shownText_;
 };
 
 } // namespace game
