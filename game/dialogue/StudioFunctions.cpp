@@ -11,17 +11,14 @@
 namespace game {
 namespace {
 
-// The scene's first component of class C, hidden objects included, found by its registered type:
-// a story is bound at every conversation, and a cast at each of the scene's hundreds of components
-// on the way made the look a tenth of a simulated run.
+// The scene's first component of class C, hidden objects included, found by its registered type
+// (one pointer compared a component, where a cast would compare names).
 template <class C> const C* studioPart(const engine::Scene& scene) {
     return static_cast<const C*>(scene.root().componentOfType(engine::typeInfoOf<C>()));
 }
 
-// A story function that gives a field of COMPONENT, read at the moment the story asks. The
-// component is the scene's, found once when the story is bound: finding it walks the scene, and a
-// story may ask at every line. Components go only with their scene, and so does the story, which
-// the scene's dialogue runner holds. Without the component the function stays unbound.
+// A story function that gives a field of COMPONENT, read at the moment the story asks; without the
+// component the function stays unbound.
 template <class C>
 void bindField(story::Story& story, const C* component, const char* name, std::int32_t C::*field) {
     if (!component) return;
@@ -32,14 +29,16 @@ void bindField(story::Story& story, const C* component, const char* name, std::i
 
 } // namespace
 
-void bindStudioFunctions(story::Story& story, const engine::Scene& scene) {
-    const PlayerVariables* stats = studioPart<PlayerVariables>(scene);
-    bindField(story, stats, "reputation", &PlayerVariables::reputation);
-    bindField(story, stats, "money", &PlayerVariables::money);
-    bindField(story, stats, "rating", &PlayerVariables::rating);
-    bindField(story, stats, "goodActions", &PlayerVariables::goodActions);
-    bindField(story, stats, "cycle", &PlayerVariables::cycle);
-    bindField(story, studioPart<FeelingsControl>(scene), "tipoNovela", &FeelingsControl::tipoNovela);
+StudioFunctions::StudioFunctions(const engine::Scene& scene)
+    : stats_(studioPart<PlayerVariables>(scene)), board_(studioPart<FeelingsControl>(scene)) {}
+
+void StudioFunctions::bind(story::Story& story) const {
+    bindField(story, stats_, "reputation", &PlayerVariables::reputation);
+    bindField(story, stats_, "money", &PlayerVariables::money);
+    bindField(story, stats_, "rating", &PlayerVariables::rating);
+    bindField(story, stats_, "goodActions", &PlayerVariables::goodActions);
+    bindField(story, stats_, "cycle", &PlayerVariables::cycle);
+    bindField(story, board_, "tipoNovela", &FeelingsControl::tipoNovela);
 }
 
 } // namespace game

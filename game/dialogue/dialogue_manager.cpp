@@ -14,7 +14,6 @@
 #include "engine/i18n/Marks.h"
 #include "engine/input/InputActionError.h"
 #include "game/dialogue/DialoguePlacement.h"
-#include "game/dialogue/StudioFunctions.h"
 #include "game/menus/PauseMenu.h"
 #include "story/StoryError.h"
 
@@ -141,8 +140,10 @@ void dialogue_manager::EnteringDialogueMode(std::shared_ptr<engine::TextAsset> s
     // The story runtime would seed its shuffles and RANDOM from the wall clock; taking the
     // engine's seed instead lets --seed replay a story's chances as it replays the game's.
     currentStory->setSeed(static_cast<std::int64_t>(services().random().seed() % 1000000007u));
-    // A caller may react to how the studio is doing.
-    bindStudioFunctions(*currentStory, scene());
+    // A caller may react to how the studio is doing. The studio's parts are found at the first
+    // story: finding them walks the whole scene, and a day plays several stories.
+    if (!studio_) studio_.emplace(scene());
+    studio_->bind(*currentStory);
     ++storyGeneration_;
     lineShown_ = false;
     lineAhead_.reset();

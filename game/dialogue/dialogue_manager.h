@@ -10,6 +10,7 @@
 #include "engine/input/PlayerInput.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
+#include "game/dialogue/StudioFunctions.h"
 #include "story/Story.h"
 
 namespace game {
@@ -21,7 +22,7 @@ namespace game {
 /// moves the story on. While choices wait, a click on a choice slot makes the choice and moves on
 /// in the same press, and so do the keys 1, 2 and 3 for the first, second and third choice shown.
 /// A story may ask for the day's stats and novela type through EXTERNAL functions
-/// (bindStudioFunctions). The runner reads one line ahead of the one on screen, so a line after
+/// (StudioFunctions). The runner reads one line ahead of the one on screen, so a line after
 /// which the story asks a question says so. A story the player cannot see (its panel under an
 /// ending) does not move on, and a press on another button above the panel (the pause button)
 /// is that button's, not a tap. There is one runner per scene, reached through getInstance() by
@@ -131,6 +132,8 @@ private:
     // Whether the story entered last has shown a line yet, and who hears of the lines after it.
     bool lineShown_ = false;
     std::vector<std::function<void()>> lineListeners_;
+    // The functions through which stories ask about the studio, made at the first story.
+    std::optional<StudioFunctions> studio_;
 };
 
 } // namespace game
