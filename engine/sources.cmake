@@ -48,6 +48,7 @@ set(ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/physics/Collider2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/physics/Physics2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/physics/PolygonCollider2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/registry/FieldChecks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry/FieldCodec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry/Registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry/TypeInfo.cpp
@@ -67,6 +68,7 @@ set(ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ui/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/ClickBinding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/EventSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/Graphic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/Image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/Text.cpp
 )

@@ -3,14 +3,38 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
+void AnimatorMove::describe(Describe<AnimatorMove>& d) {
+    d.field("target", &AnimatorMove::target).field("position", &AnimatorMove::position);
+}
+
 NOVELA_REGISTER_RECORD(AnimatorMove)
+
+void AnimatorState::describe(Describe<AnimatorState>& d) {
+    d.field("name", &AnimatorState::name)
+        .field("sprite", &AnimatorState::sprite)
+        .field("color", &AnimatorState::color)
+        .field("offset", &AnimatorState::offset)
+        .field("show", &AnimatorState::show)
+        .field("hide", &AnimatorState::hide)
+        .field("moves", &AnimatorState::moves);
+}
+
 NOVELA_REGISTER_RECORD(AnimatorState)
+
+void Animator::describe(Describe<Animator>& d) {
+    d.field("states", &Animator::states)
+        .field("defaultState", &Animator::defaultState)
+        .field("currentState", &Animator::currentState)
+        .op("Play", &Animator::play);
+}
+
 NOVELA_REGISTER(Animator)
 
 void Animator::awake() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorState.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -25,13 +25,6 @@ public:
     const AnimatorState* state(const std::string& name) const;
 
     void awake() override;
-
-    static void describe(Describe<Animator>& d) {
-        d.field("states", &Animator::states)
-            .field("defaultState", &Animator::defaultState)
-            .field("currentState", &Animator::currentState)
-            .op("Play", &Animator::play);
-    }
 
 private:
     void apply(const AnimatorState& state);

@@ -7,7 +7,7 @@
 #include "engine/assets/Picture.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 
 namespace engine {
 
@@ -17,10 +17,6 @@ struct AnimatorMove {
 public:
     SceneObject* target = nullptr;
     Vec2 position;
-
-    static void describe(Describe<AnimatorMove>& d) {
-        d.field("target", &AnimatorMove::target).field("position", &AnimatorMove::position);
-    }
 };
 
 /// One named state of an animator and what playing it changes. Whatever a state leaves out
@@ -38,16 +34,6 @@ public:
     std::vector<SceneObject*> show;
     std::vector<SceneObject*> hide;
     std::vector<AnimatorMove> moves;
-
-    static void describe(Describe<AnimatorState>& d) {
-        d.field("name", &AnimatorState::name)
-            .field("sprite", &AnimatorState::sprite)
-            .field("color", &AnimatorState::color)
-            .field("offset", &AnimatorState::offset)
-            .field("show", &AnimatorState::show)
-            .field("hide", &AnimatorState::hide)
-            .field("moves", &AnimatorState::moves);
-    }
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/audio/ClickSound.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Describe.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
 
@@ -11,6 +12,8 @@ void ClickSound::onEnable() {
 }
 
 void ClickSound::onDisable() { services().ui().setClickObserver(nullptr); }
+
+void ClickSound::describe(Describe<ClickSound>& d) { d.field("clip", &ClickSound::clip); }
 
 NOVELA_REGISTER(ClickSound)
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -15,8 +15,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-
-    static void describe(Describe<ClickSound>& d) { d.field("clip", &ClickSound::clip); }
 };
 
 } // namespace engine

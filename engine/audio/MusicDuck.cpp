@@ -1,6 +1,7 @@
 #include "engine/audio/MusicDuck.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
 
@@ -11,6 +12,8 @@ void MusicDuck::onEnable() {
 }
 
 void MusicDuck::onDisable() { services().audio().setMusicLevel(1); }
+
+void MusicDuck::describe(Describe<MusicDuck>& d) { d.field("level", &MusicDuck::level); }
 
 NOVELA_REGISTER(MusicDuck)
 

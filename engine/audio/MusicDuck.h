@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -12,8 +12,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-
-    static void describe(Describe<MusicDuck>& d) { d.field("level", &MusicDuck::level); }
 };
 
 } // namespace engine

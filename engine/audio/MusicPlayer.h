@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -27,14 +27,6 @@ public:
 
     void start() override;
     void update() override;
-
-    static void describe(Describe<MusicPlayer>& d) {
-        d.field("track", &MusicPlayer::track)
-            .field("fadeSeconds", &MusicPlayer::fadeSeconds)
-            .readOnly("playing", &MusicPlayer::playing)
-            .readOnly("gain", &MusicPlayer::gain);
-        d.op("Play", &MusicPlayer::Play).op("Stop", &MusicPlayer::Stop);
-    }
 
 private:
     void mirror();

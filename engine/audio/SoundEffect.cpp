@@ -1,6 +1,7 @@
 #include "engine/audio/SoundEffect.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
 
@@ -28,6 +29,14 @@ void SoundEffect::onEnable() {
 }
 
 void SoundEffect::onDisable() { Stop(); }
+
+void SoundEffect::describe(Describe<SoundEffect>& d) {
+    d.field("clip", &SoundEffect::clip)
+        .field("loop", &SoundEffect::loop)
+        .field("playOnShow", &SoundEffect::playOnShow)
+        .field("stopsMusic", &SoundEffect::stopsMusic);
+    d.op("Play", &SoundEffect::Play).op("Stop", &SoundEffect::Stop);
+}
 
 NOVELA_REGISTER(SoundEffect)
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -27,14 +27,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-
-    static void describe(Describe<SoundEffect>& d) {
-        d.field("clip", &SoundEffect::clip)
-            .field("loop", &SoundEffect::loop)
-            .field("playOnShow", &SoundEffect::playOnShow)
-            .field("stopsMusic", &SoundEffect::stopsMusic);
-        d.op("Play", &SoundEffect::Play).op("Stop", &SoundEffect::Stop);
-    }
 };
 
 } // namespace engine

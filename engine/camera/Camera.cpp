@@ -1,6 +1,8 @@
 #include "engine/camera/Camera.h"
 
 #include "engine/camera/WorldPosition.h"
+#include "engine/registry/FieldChecks.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TreeWalk.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +16,10 @@ constexpr double kCanvasHeight = Canvas::kHeight;
 
 } // namespace
 
+void Camera::describe(Describe<Camera>& d) {
+    d.field("orthographicSize", &Camera::orthographicSize, positive).field("mainCamera", &Camera::mainCamera);
+}
+
 NOVELA_REGISTER(Camera)
 
 Camera* Camera::main(const Scene& scene) {
@@ -21,7 +27,7 @@ Camera* Camera::main(const Scene& scene) {
     Camera* marked = nullptr;
     walkVisibleBelow(scene.root(), [&](SceneObject& o) {
         for (auto& c : o.components()) {
-            Camera* camera = c->asCamera();
+            Camera* camera = c->as<Camera>();
             if (!camera) continue;
             if (!first) first = camera;
             if (camera->mainCamera) {

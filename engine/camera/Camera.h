@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Vec2.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -13,8 +13,6 @@ class Scene;
 class Camera : public Component {
     NOVELA_COMPONENT(Camera)
 public:
-    Camera* asCamera() final { return this; }
-
     /// Half the height of the view, in world units.
     double orthographicSize = 5;
     /// Marks the scene's main camera when several are visible.
@@ -32,10 +30,6 @@ public:
     Vec2 position() const;
     /// The width and height of the world that the view shows.
     Vec2 viewSize() const;
-
-    static void describe(Describe<Camera>& d) {
-        d.field("orthographicSize", &Camera::orthographicSize).field("mainCamera", &Camera::mainCamera);
-    }
 
 private:
     /// World units per canvas point.

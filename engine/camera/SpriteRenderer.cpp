@@ -4,8 +4,16 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/WorldPosition.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
+
+void SpriteRenderer::describe(Describe<SpriteRenderer>& d) {
+    d.field("sprite", &SpriteRenderer::sprite)
+        .field("size", &SpriteRenderer::size)
+        .field("pivot", &SpriteRenderer::pivot)
+        .field("color", &SpriteRenderer::color);
+}
 
 NOVELA_REGISTER(SpriteRenderer)
 

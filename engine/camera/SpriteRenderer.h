@@ -3,7 +3,7 @@
 
 #include "engine/assets/Picture.h"
 #include "engine/core/Color.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -34,13 +34,6 @@ public:
         Vec2 pivot;
     };
     Placement placementThrough(const Camera& camera) const;
-
-    static void describe(Describe<SpriteRenderer>& d) {
-        d.field("sprite", &SpriteRenderer::sprite)
-            .field("size", &SpriteRenderer::size)
-            .field("pivot", &SpriteRenderer::pivot)
-            .field("color", &SpriteRenderer::color);
-    }
 };
 
 } // namespace engine

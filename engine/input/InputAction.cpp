@@ -4,8 +4,18 @@
 
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputActionSet.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
+
+void InputAction::describe(Describe<InputAction>& d) {
+    d.readOnly("name", &InputAction::name_)
+        .readOnly("id", &InputAction::id_)
+        .readOnly("bindings", &InputAction::bindings_)
+        .property("enabled", &InputAction::enabled)
+        .property("isPressed", &InputAction::isPressed);
+    d.op("Enable", &InputAction::enable).op("Disable", &InputAction::disable);
+}
 
 NOVELA_REGISTER_RECORD(InputAction)
 

@@ -7,7 +7,7 @@
 #include "engine/input/ControlPath.h"
 #include "engine/input/InputBinding.h"
 #include "engine/input/InputEvent.h"
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 
 namespace engine {
 
@@ -59,15 +59,6 @@ public:
     ActionEvent performed;
     /// The last held control came up, or the action was disabled or stopped hearing while held.
     ActionEvent canceled;
-
-    static void describe(Describe<InputAction>& d) {
-        d.readOnly("name", &InputAction::name_)
-            .readOnly("id", &InputAction::id_)
-            .readOnly("bindings", &InputAction::bindings_)
-            .property("enabled", &InputAction::enabled)
-            .property("isPressed", &InputAction::isPressed);
-        d.op("Enable", &InputAction::enable).op("Disable", &InputAction::disable);
-    }
 
 private:
     void raise(InputActionPhase phase, const std::string& control, std::optional<Vec2> position);

@@ -2,8 +2,17 @@
 
 #include "engine/input/InputActionError.h"
 #include "engine/input/InputActionSet.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
+
+void InputActionMap::describe(Describe<InputActionMap>& d) {
+    d.readOnly("name", &InputActionMap::name_)
+        .readOnly("id", &InputActionMap::id_)
+        .readOnly("actions", &InputActionMap::actions_)
+        .property("enabled", &InputActionMap::enabled);
+    d.op("Enable", &InputActionMap::enable).op("Disable", &InputActionMap::disable);
+}
 
 NOVELA_REGISTER_RECORD(InputActionMap)
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/input/InputAction.h"
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 
 namespace engine {
 
@@ -43,14 +43,6 @@ public:
 
     /// Passes one device event to every action.
     void handle(const InputEvent& event);
-
-    static void describe(Describe<InputActionMap>& d) {
-        d.readOnly("name", &InputActionMap::name_)
-            .readOnly("id", &InputActionMap::id_)
-            .readOnly("actions", &InputActionMap::actions_)
-            .property("enabled", &InputActionMap::enabled);
-        d.op("Enable", &InputActionMap::enable).op("Disable", &InputActionMap::disable);
-    }
 
 private:
     std::string name_;

@@ -8,6 +8,7 @@
 #include "engine/core/BoundedJson.h"
 #include "engine/input/ActionDispatcher.h"
 #include "engine/input/InputActionError.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
 namespace {
@@ -103,6 +104,16 @@ private:
 };
 
 } // namespace
+
+void InputActionSet::describe(Describe<InputActionSet>& d) {
+    d.readOnly("name", &InputActionSet::name_)
+        .readOnly("maps", &InputActionSet::maps_)
+        .property("bindingMask", &InputActionSet::bindingMask, &InputActionSet::setBindingMask)
+        .property("devices", &InputActionSet::devices, &InputActionSet::setDevices)
+        .property("controlSchemes", &InputActionSet::controlSchemes)
+        .property("bindings", &InputActionSet::bindings);
+    d.op("Enable", &InputActionSet::enable).op("Disable", &InputActionSet::disable);
+}
 
 NOVELA_REGISTER_RECORD(InputActionSet)
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/input/InputActionMap.h"
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 
 namespace engine {
 
@@ -93,16 +93,6 @@ public:
     void handle(const InputEvent& event);
     /// Raises the events of a frame's device events, in order.
     void dispatch(const std::vector<InputEvent>& events);
-
-    static void describe(Describe<InputActionSet>& d) {
-        d.readOnly("name", &InputActionSet::name_)
-            .readOnly("maps", &InputActionSet::maps_)
-            .property("bindingMask", &InputActionSet::bindingMask, &InputActionSet::setBindingMask)
-            .property("devices", &InputActionSet::devices, &InputActionSet::setDevices)
-            .property("controlSchemes", &InputActionSet::controlSchemes)
-            .property("bindings", &InputActionSet::bindings);
-        d.op("Enable", &InputActionSet::enable).op("Disable", &InputActionSet::disable);
-    }
 
 private:
     friend class ActionDispatcher;

@@ -1,8 +1,17 @@
 #include "engine/input/InputBinding.h"
 
+#include "engine/scene/Describe.h"
+
 #include <sstream>
 
 namespace engine {
+
+void InputBinding::describe(Describe<InputBinding>& d) {
+    d.field("path", &InputBinding::path)
+        .field("id", &InputBinding::id)
+        .field("groups", &InputBinding::groups)
+        .field("action", &InputBinding::action);
+}
 
 NOVELA_REGISTER_RECORD(InputBinding)
 

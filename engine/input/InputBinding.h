@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/input/ControlPath.h"
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 
 namespace engine {
 
@@ -25,13 +25,6 @@ struct InputBinding {
     /// Whether this binding fits MASK: each field the mask gives is equal here (the path naming
     /// the same control, the group being one of these groups).
     bool matches(const InputBinding& mask) const;
-
-    static void describe(Describe<InputBinding>& d) {
-        d.field("path", &InputBinding::path)
-            .field("id", &InputBinding::id)
-            .field("groups", &InputBinding::groups)
-            .field("action", &InputBinding::action);
-    }
 };
 
 } // namespace engine

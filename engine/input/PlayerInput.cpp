@@ -4,6 +4,7 @@
 #include "engine/services/Services.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputActionError.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,14 @@ void PlayerInput::disableAction(const std::string& action) {
 void PlayerInput::onEnable() { services().actions().add(actionSet()); }
 
 void PlayerInput::onDisable() { services().actions().remove(actionSet()); }
+
+void PlayerInput::describe(Describe<PlayerInput>& d) {
+    d.field("actions", &PlayerInput::actions);
+    d.op("EnableMap", &PlayerInput::enableMap)
+        .op("DisableMap", &PlayerInput::disableMap)
+        .op("EnableAction", &PlayerInput::enableAction)
+        .op("DisableAction", &PlayerInput::disableAction);
+}
 
 NOVELA_REGISTER(PlayerInput)
 

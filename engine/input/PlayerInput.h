@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/input/InputActionAsset.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -31,14 +31,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-
-    static void describe(Describe<PlayerInput>& d) {
-        d.field("actions", &PlayerInput::actions);
-        d.op("EnableMap", &PlayerInput::enableMap)
-            .op("DisableMap", &PlayerInput::disableMap)
-            .op("EnableAction", &PlayerInput::enableAction)
-            .op("DisableAction", &PlayerInput::disableAction);
-    }
 
 private:
     std::unique_ptr<InputActionSet> set_;

@@ -7,6 +7,8 @@
 #include "engine/services/Services.h"
 #include "engine/time/Clock.h"
 #include "engine/camera/WorldPosition.h"
+#include "engine/registry/FieldChecks.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -17,10 +19,26 @@ constexpr double kOnCorner = 1e-6;
 
 double lengthOf(Vec2 v) { return std::hypot(v.x, v.y); }
 
-// Scene values that make no sense (negative, not a number) count as 0.
+// Values that make no sense (negative, not a number; a scene cannot set them, code might) count as 0.
 double atLeastZero(double v) { return v > 0 ? v : 0; }
 
 } // namespace
+
+void NavMeshAgent::describe(Describe<NavMeshAgent>& d) {
+    d.field("speed", &NavMeshAgent::speed, notNegative)
+        .field("acceleration", &NavMeshAgent::acceleration, positive)
+        .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+        .field("updateRotation", &NavMeshAgent::updateRotation)
+        .field("updateUpAxis", &NavMeshAgent::updateUpAxis)
+        .field("surface", &NavMeshAgent::surface)
+        .property("destination", &NavMeshAgent::destination, &NavMeshAgent::setDestination)
+        .property("velocity", &NavMeshAgent::velocity)
+        .property("remainingDistance", &NavMeshAgent::remainingDistance)
+        .property("hasPath", &NavMeshAgent::hasPath)
+        .property("pathStatus", &NavMeshAgent::pathStatus)
+        .property("nextPosition", &NavMeshAgent::nextPosition);
+    d.op("SetDestination", &NavMeshAgent::setDestination).op("ResetPath", &NavMeshAgent::resetPath);
+}
 
 NOVELA_REGISTER(NavMeshAgent)
 
@@ -58,16 +76,12 @@ void NavMeshAgent::plan() {
     NavMeshSurface* walkOn = surface ? surface : NavMeshSurface::first(scene());
     NavMesh* mesh = walkOn ? walkOn->navMesh() : nullptr;
     if (!mesh) {
-        pathStatus_ = "PathInvalid";
+        pathStatus_ = NavPath::Status::Invalid;
         return;
     }
     const Vec2 from = worldPositionOf(object());
     const NavPath path = mesh->findPath(from, destination_.xy());
-    switch (path.status) {
-    case NavPath::Status::Complete: pathStatus_ = "PathComplete"; break;
-    case NavPath::Status::Partial: pathStatus_ = "PathPartial"; break;
-    case NavPath::Status::Invalid: pathStatus_ = "PathInvalid"; break;
-    }
+    pathStatus_ = path.status;
     corners_ = path.corners;
     while (next_ < corners_.size() && lengthOf(corners_[next_] - from) <= kOnCorner) ++next_;
 }

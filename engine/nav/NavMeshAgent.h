@@ -4,7 +4,7 @@
 
 #include "engine/core/Vec3.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -47,31 +47,15 @@ public:
     double remainingDistance() const { return remainingDistance_; }
     /// Whether it is walking a way it has not finished.
     bool hasPath() const { return next_ < corners_.size(); }
-    /// "PathComplete", "PathPartial" (it ends short of the destination) or "PathInvalid" (no
-    /// surface to walk on, or no destination set yet).
-    const std::string& pathStatus() const { return pathStatus_; }
+    /// Complete, Partial (it ends short of the destination) or Invalid (no surface to walk on, or
+    /// no destination set yet); a scene or a scenario reads "PathComplete" and so on.
+    NavPath::Status pathStatus() const { return pathStatus_; }
     /// Where the agent is: its object's world position.
     Vec3 nextPosition() const;
     /// The corners of its way still ahead, the last one being where it stops.
     std::vector<Vec2> corners() const;
 
     void update() override;
-
-    static void describe(Describe<NavMeshAgent>& d) {
-        d.field("speed", &NavMeshAgent::speed)
-            .field("acceleration", &NavMeshAgent::acceleration)
-            .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
-            .field("updateRotation", &NavMeshAgent::updateRotation)
-            .field("updateUpAxis", &NavMeshAgent::updateUpAxis)
-            .field("surface", &NavMeshAgent::surface)
-            .property("destination", &NavMeshAgent::destination, &NavMeshAgent::setDestination)
-            .property("velocity", &NavMeshAgent::velocity)
-            .property("remainingDistance", &NavMeshAgent::remainingDistance)
-            .property("hasPath", &NavMeshAgent::hasPath)
-            .property("pathStatus", &NavMeshAgent::pathStatus)
-            .property("nextPosition", &NavMeshAgent::nextPosition);
-        d.op("SetDestination", &NavMeshAgent::setDestination).op("ResetPath", &NavMeshAgent::resetPath);
-    }
 
 private:
     /// Works out the way from where the object is to the destination.
@@ -90,7 +74,7 @@ private:
     double currentSpeed_ = 0;
     Vec3 velocity_;
     double remainingDistance_ = 0;
-    std::string pathStatus_ = "PathInvalid";
+    NavPath::Status pathStatus_ = NavPath::Status::Invalid;
 };
 
 } // namespace engine

@@ -2,9 +2,15 @@
 
 #include "engine/camera/WorldPosition.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+void NavMeshSurface::describe(Describe<NavMeshSurface>& d) {
+    d.field("polygons", &NavMeshSurface::polygons);
+    d.op("BuildNavMesh", &NavMeshSurface::buildNavMesh);
+}
 
 NOVELA_REGISTER(NavMeshSurface)
 

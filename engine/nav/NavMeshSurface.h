@@ -4,7 +4,7 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -24,11 +24,6 @@ public:
     void buildNavMesh();
     /// The first visible surface of the scene in hierarchy order, or null.
     static NavMeshSurface* first(const Scene& scene);
-
-    static void describe(Describe<NavMeshSurface>& d) {
-        d.field("polygons", &NavMeshSurface::polygons);
-        d.op("BuildNavMesh", &NavMeshSurface::buildNavMesh);
-    }
 
 private:
     std::unique_ptr<NavMesh> mesh_;

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -24,5 +26,10 @@ struct NavPath {
     /// The length of all its legs.
     double length() const;
 };
+
+/// How an agent's `pathStatus` names each status.
+constexpr std::array<std::string_view, 3> enumWords(NavPath::Status) {
+    return {"PathComplete", "PathPartial", "PathInvalid"};
+}
 
 } // namespace engine

@@ -1,6 +1,13 @@
 #include "engine/physics/BoxCollider2D.h"
 
+#include "engine/registry/FieldChecks.h"
+#include "engine/scene/Describe.h"
+
 namespace engine {
+
+void BoxCollider2D::describe(Describe<BoxCollider2D>& d) {
+    d.base<Collider2D>().field("size", &BoxCollider2D::size, notNegative);
+}
 
 NOVELA_REGISTER(BoxCollider2D)
 

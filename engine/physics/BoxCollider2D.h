@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -11,10 +11,6 @@ public:
     Vec2 size{1, 1};
 
     std::vector<Vec2> worldOutline() const override;
-
-    static void describe(Describe<BoxCollider2D>& d) {
-        d.field("size", &BoxCollider2D::size).field("offset", &BoxCollider2D::offset);
-    }
 };
 
 } // namespace engine

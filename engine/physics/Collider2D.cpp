@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera/WorldPosition.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,10 @@ bool onSegment(Vec2 p, Vec2 a, Vec2 b) {
 }
 
 } // namespace
+
+void Collider2D::describe(Describe<Collider2D>& d) { d.field("offset", &Collider2D::offset); }
+
+NOVELA_REGISTER(Collider2D)
 
 Vec2 Collider2D::worldOrigin() const { return worldPositionOf(object()) + offset; }
 

@@ -11,9 +11,8 @@ namespace engine {
 /// a closed polygon in world units; the tests are the same for every shape. Only colliders on
 /// visible objects take part (Physics2D checks that).
 class Collider2D : public Component {
+    NOVELA_COMPONENT(Collider2D)
 public:
-    Collider2D* asCollider2D() final { return this; }
-
     /// Moves the shape from its object's world position.
     Vec2 offset;
 

@@ -13,7 +13,7 @@ namespace {
 template <class Visit> void forEachVisibleCollider(const Scene& scene, Visit visit) {
     walkVisibleBelow(scene.root(), [&](SceneObject& o) {
         for (auto& c : o.components())
-            if (Collider2D* collider = c->asCollider2D()) visit(*collider);
+            if (Collider2D* collider = c->as<Collider2D>()) visit(*collider);
         return Walk::Continue;
     });
 }

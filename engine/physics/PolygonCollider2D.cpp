@@ -1,6 +1,12 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/scene/Describe.h"
+
 namespace engine {
+
+void PolygonCollider2D::describe(Describe<PolygonCollider2D>& d) {
+    d.base<Collider2D>().field("points", &PolygonCollider2D::points);
+}
 
 NOVELA_REGISTER(PolygonCollider2D)
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -12,10 +12,6 @@ public:
     std::vector<Vec2> points;
 
     std::vector<Vec2> worldOutline() const override;
-
-    static void describe(Describe<PolygonCollider2D>& d) {
-        d.field("points", &PolygonCollider2D::points).field("offset", &PolygonCollider2D::offset);
-    }
 };
 
 } // namespace engine

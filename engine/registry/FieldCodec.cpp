@@ -1,9 +1,18 @@
 #include "engine/registry/FieldCodec.h"
 
+#include "engine/core/NumberText.h"
+
 namespace engine {
 
 void throwExpected(const char* what, const Value& found) {
     throw FieldError(std::string("expected ") + what + ", found " + found.kindName());
+}
+
+void throwNotOneOf(std::span<const std::string_view> words, const Value& found) {
+    std::string list;
+    for (std::size_t i = 0; i < words.size(); ++i) list += (i ? ", \"" : "\"") + std::string(words[i]) + "\"";
+    throw FieldError("expected one of " + list + ", found " +
+                     (found.isString() ? "\"" + found.asString() + "\"" : found.kindName()));
 }
 
 void FieldCodec<Color>::set(Color& f, const Value& v, ValueContext&) {
@@ -16,8 +25,12 @@ void FieldCodec<Color>::set(Color& f, const Value& v, ValueContext&) {
     if (!v.isList() || v.asList().size() < 3 || v.asList().size() > 4) throwExpected("a colour", v);
     float channels[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < v.asList().size(); ++i) {
-        if (!v.asList()[i].isNumber()) throwExpected("a colour channel number", v.asList()[i]);
-        channels[i] = float(v.asList()[i].asNumber());
+        const Value& channel = v.asList()[i];
+        if (!channel.isNumber()) throwExpected("a colour channel number", channel);
+        // A channel is a fraction: 255 for full red is the usual slip, and would draw as white.
+        if (!(channel.asNumber() >= 0 && channel.asNumber() <= 1))
+            throw FieldError("a colour channel is a fraction from 0 to 1, found " + numberText(channel.asNumber()));
+        channels[i] = float(channel.asNumber());
     }
     f = {channels[0], channels[1], channels[2], channels[3]};
 }

@@ -4,7 +4,9 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -26,14 +28,27 @@ namespace engine {
 /// as mutable.
 template <class T, class Enable = void> struct FieldCodec;
 
-template <class T> const TypeInfo& typeInfoOf();
-
 template <class T>
 concept RecordType = requires { T::kIsRecord; };
 template <class T>
 concept AssetType = requires { T::kIsAsset; };
 
 [[noreturn]] void throwExpected(const char* what, const Value& found);
+
+/// An enumeration with a closed set of words (a label's alignment). Its type names them with a
+/// function that argument lookup finds, `constexpr std::array<std::string_view, N> enumWords(E)`,
+/// one word for each value from 0, in order.
+template <class E>
+concept WordEnum = std::is_enum_v<E> && requires(E e) { enumWords(e); };
+
+/// The word for E.
+template <WordEnum E> std::string_view wordOf(E e) {
+    constexpr auto words = enumWords(E{});
+    const auto i = std::size_t(e);
+    return i < words.size() ? words[i] : std::string_view("?");
+}
+
+[[noreturn]] void throwNotOneOf(std::span<const std::string_view> words, const Value& found);
 
 template <> struct FieldCodec<bool> {
     static Value get(const bool& f) { return f; }
@@ -69,6 +84,21 @@ template <> struct FieldCodec<std::string> {
     static void set(std::string& f, const Value& v, ValueContext&) {
         if (!v.isString()) throwExpected("a string", v);
         f = v.asString();
+    }
+};
+
+/// An enumeration is written as one of its words; any other word is refused with the list.
+template <WordEnum E> struct FieldCodec<E> {
+    static Value get(const E& f) { return std::string(wordOf(f)); }
+    static void set(E& f, const Value& v, ValueContext&) {
+        static constexpr auto words = enumWords(E{});
+        if (v.isString())
+            for (std::size_t i = 0; i < words.size(); ++i)
+                if (words[i] == v.asString()) {
+                    f = E(i);
+                    return;
+                }
+        throwNotOneOf(words, v);
     }
 };
 

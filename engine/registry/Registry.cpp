@@ -34,10 +34,4 @@ const TypeInfo* Registry::find(std::string_view name) {
     return it == types().end() ? nullptr : it->second;
 }
 
-std::vector<const TypeInfo*> Registry::all() {
-    std::vector<const TypeInfo*> list;
-    for (auto& [name, type] : types()) list.push_back(type);
-    return list;
-}
-
 } // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/registry/TypeInfo.h"
@@ -24,8 +23,6 @@ public:
     static bool add(const TypeInfo& type);
     /// The type of that name, or null.
     static const TypeInfo* find(std::string_view name);
-    /// Every registered type, in no particular order.
-    static std::vector<const TypeInfo*> all();
 };
 
 } // namespace engine

@@ -1,15 +1,12 @@
 #pragma once
 #include <string>
+#include <type_traits>
 
 #include "engine/registry/TypeInfo.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
 
-class Button;
-class Camera;
-class Collider2D;
-class Graphic;
 class Log;
 class Scene;
 class SceneObject;
@@ -32,16 +29,24 @@ public:
 
     /// The registered description of this component's class.
     virtual const TypeInfo& typeInfo() const = 0;
-    /// This component as a graphic (an image or a label), or null: the pointer's hit test asks
-    /// it of every component under the pointer, every event, so it is one call, not a cast.
-    virtual Graphic* asGraphic() { return nullptr; }
-    /// This component as a button, or null: a hit asks it of the objects from the one hit up to
-    /// the root at every pointer event, so it too is one call, not a cast.
-    virtual Button* asButton() { return nullptr; }
-    /// This component as a camera or a collider, or null: taps look for the main camera and the
-    /// collider under them in every visible object, so these too are one call, not a cast.
-    virtual Camera* asCamera() { return nullptr; }
-    virtual Collider2D* asCollider2D() { return nullptr; }
+    /// This component as a T (a registered class or one of its registered bases), or null. It
+    /// compares registered types, a few pointers, where a dynamic_cast searches the class tree:
+    /// the pointer's hit test, taps and the simulator ask it of hundreds of components a frame.
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    T* as() {
+        if constexpr (std::is_same_v<T, Component>) {
+            return this;
+        } else {
+            static const TypeInfo& wanted = typeInfoOf<T>();
+            return typeInfo().is(wanted) ? static_cast<T*>(this) : nullptr;
+        }
+    }
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    const T* as() const {
+        return const_cast<Component*>(this)->as<T>();
+    }
 
     /// The object this component is attached to.
     SceneObject& object() const { return *object_; }
@@ -75,10 +80,13 @@ private:
 
 } // namespace engine
 
-/// Declares the registry hooks of a component class; put it in the class body.
+/// Declares the registry hooks of a component class; put it in the class body, and define its
+/// describe() beside NOVELA_REGISTER in its source file.
 #define NOVELA_COMPONENT(Class)                                                                     \
 public:                                                                                            \
     static constexpr const char* kTypeName = #Class;                                               \
     const ::engine::TypeInfo& typeInfo() const override;                                           \
+    static const ::engine::TypeInfo& registeredType();                                             \
+    static void describe(::engine::Describe<Class>& d);                                            \
                                                                                                    \
 private:

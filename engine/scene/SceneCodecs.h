@@ -27,11 +27,11 @@ Component& componentAt(const std::string& reference, ValueContext& context, cons
 template <ComponentType T> struct FieldCodec<T*> {
     static Value get(T* const& f) { return static_cast<Component*>(f); }
     static void set(T*& f, const Value& v, ValueContext& context) {
-        constexpr auto fits = [](Component* c) { return dynamic_cast<T*>(c) != nullptr; };
+        constexpr auto fits = [](Component* c) { return c->as<T>() != nullptr; };
         if (v.isNull()) {
             f = nullptr;
         } else if (v.isComponent()) {
-            f = dynamic_cast<T*>(v.asComponent());
+            f = v.asComponent() ? v.asComponent()->as<T>() : nullptr;
             if (!f) throw FieldError("that component is not a " + typeNameOf());
         } else if (v.isObject()) {
             f = v.asObject() ? v.asObject()->getComponentInChildren<T>(true) : nullptr;

@@ -58,7 +58,7 @@ public:
     /// The first component of type T on this object, or null.
     template <class T> T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = c->template as<T>()) return t;
         return nullptr;
     }
     /// The first component of type T on this object or below it, in hierarchy order; hidden

@@ -28,7 +28,7 @@ void PlanRunner::run(const ScenePlan::Step& step) {
     case Op::Field:
         here_ = BuildPlace::at(*objects_.back(), step.key, step.owner);
         try {
-            step.field->set(step.type->self(component_), *step.value, *this);
+            step.field->set(component_, *step.value, *this);
         } catch (const FieldError& e) {
             fail(here_, e.what());
         }

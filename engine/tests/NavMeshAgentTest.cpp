@@ -71,7 +71,7 @@ TEST_F(Agent, WalksAroundTheNotchToAReachablePointAndStopsOnIt) {
         fastest = std::max(fastest, std::hypot(agent().velocity().x, agent().velocity().y));
     });
     EXPECT_EQ(at(), (Vec2{150, 50}));
-    EXPECT_EQ(agent().pathStatus(), "PathComplete");
+    EXPECT_EQ(agent().pathStatus(), NavPath::Status::Complete);
     EXPECT_EQ(agent().remainingDistance(), 0);
     EXPECT_DOUBLE_EQ(fastest, 20) << "the top speed, never more";
     engine.frame(kFrame);
@@ -117,7 +117,7 @@ TEST_F(Agent, ADestinationItCannotReachBringsItToTheNearestPointItCan) {
         agent().setDestination(c.destination);
         walk(30);
         EXPECT_NEAR(distance(at(), c.stop), 0, 1e-3) << c.what;
-        EXPECT_EQ(agent().pathStatus(), "PathPartial") << c.what;
+        EXPECT_EQ(agent().pathStatus(), NavPath::Status::Partial) << c.what;
         EXPECT_TRUE(onTheU(at())) << c.what;
     }
 }
@@ -177,7 +177,7 @@ TEST(AgentWithoutSurface, HasNoWayAndStaysPut) {
     auto& agent = *engine.activeScene()->findIncludingHidden("Walker")->getComponent<NavMeshAgent>();
     agent.setDestination({4, 1, 0});
     for (int i = 0; i < 10; ++i) engine.frame(kFrame);
-    EXPECT_EQ(agent.pathStatus(), "PathInvalid");
+    EXPECT_EQ(agent.pathStatus(), NavPath::Status::Invalid);
     EXPECT_EQ(agent.nextPosition(), (Vec3{1, 1, 0}));
     EXPECT_EQ(log.count("NavMeshSurface on Floor: polygon 0: its edges cross"), 1) << "logged once, not every frame";
 }

@@ -14,8 +14,8 @@ using engine::TypeInfo;
 TypeInfo typeNamed(std::string name, std::vector<std::string> fields, std::vector<std::string> ops) {
     TypeInfo t;
     t.name = std::move(name);
-    for (auto& f : fields) t.fields.push_back(FieldInfo{f, false, {}, {}});
-    for (auto& o : ops) t.operations.push_back(OperationInfo{o, false, {}});
+    for (auto& f : fields) t.fields.emplace_back().name = f;
+    for (auto& o : ops) t.operations.emplace_back().name = o;
     return t;
 }
 

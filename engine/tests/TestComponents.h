@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Color.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace enginetest {
 
@@ -17,7 +17,6 @@ class Recorder : public engine::Component {
     NOVELA_COMPONENT(Recorder)
 public:
     std::string label;
-    static void describe(engine::Describe<Recorder>& d) { d.field("label", &Recorder::label); }
 
     void awake() override { journal().push_back(label + ":awake"); }
     void onEnable() override { journal().push_back(label + ":enable"); }
@@ -32,10 +31,6 @@ struct Actor {
 public:
     std::string nombre;
     int calidad = 0;
-    static void describe(engine::Describe<Actor>& d) {
-        d.field("nombre", &Actor::nombre);
-        d.field("calidad", &Actor::calidad);
-    }
 };
 
 /// One field of every kind a scene can set.
@@ -58,24 +53,6 @@ public:
     std::vector<Actor> actors;
     static bool sharedFlag;
 
-    static void describe(engine::Describe<Everything>& d) {
-        d.field("count", &Everything::count)
-            .field("ratio", &Everything::ratio)
-            .field("small", &Everything::small)
-            .field("flag", &Everything::flag)
-            .field("text", &Everything::text)
-            .field("colour", &Everything::colour)
-            .field("numbers", &Everything::numbers)
-            .field("pair", &Everything::pair)
-            .field("target", &Everything::target)
-            .field("recorder", &Everything::recorder)
-            .field("panels", &Everything::panels)
-            .field("story", &Everything::story)
-            .field("sameStory", &Everything::sameStory)
-            .field("actors", &Everything::actors)
-            .staticField("sharedFlag", &Everything::sharedFlag);
-        d.op("Bump", &Everything::Bump).op("BumpBy", &Everything::BumpBy);
-    }
     void Bump() { ++count; }
     void BumpBy(int n) { count += n; }
 };
@@ -84,7 +61,6 @@ public:
 class Waiter : public engine::Component {
     NOVELA_COMPONENT(Waiter)
 public:
-    static void describe(engine::Describe<Waiter>&) {}
     std::vector<std::string> steps;
 
     engine::Routine waitReal(double s) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 
@@ -25,6 +26,17 @@ const Color& Button::tintFor(State state) const {
     case State::Normal: break;
     }
     return normalColor;
+}
+
+void Button::describe(Describe<Button>& d) {
+    d.field("interactable", &Button::interactable)
+        .field("onClick", &Button::onClick)
+        .field("targetGraphic", &Button::targetGraphic)
+        .field("normalColor", &Button::normalColor)
+        .field("highlightedColor", &Button::highlightedColor)
+        .field("pressedColor", &Button::pressedColor)
+        .field("disabledColor", &Button::disabledColor);
+    d.op("Click", &Button::click);
 }
 
 NOVELA_REGISTER(Button)

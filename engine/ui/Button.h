@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/ClickBinding.h"
 #include "engine/ui/Image.h"
 
@@ -15,8 +15,6 @@ class Button : public Component {
     NOVELA_COMPONENT(Button)
 public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
-
-    Button* asButton() final { return this; }
 
     bool interactable = true;
     std::vector<ClickBinding> onClick;
@@ -35,17 +33,6 @@ public:
     const Color& tintFor(State state) const;
 
     void awake() override;
-
-    static void describe(Describe<Button>& d) {
-        d.field("interactable", &Button::interactable)
-            .field("onClick", &Button::onClick)
-            .field("targetGraphic", &Button::targetGraphic)
-            .field("normalColor", &Button::normalColor)
-            .field("highlightedColor", &Button::highlightedColor)
-            .field("pressedColor", &Button::pressedColor)
-            .field("disabledColor", &Button::disabledColor);
-        d.op("Click", &Button::click);
-    }
 
 private:
     std::vector<std::function<void()>> listeners_;

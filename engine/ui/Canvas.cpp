@@ -1,5 +1,9 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/scene/Describe.h"
+
 namespace engine {
+void Canvas::describe(Describe<Canvas>&) {}
+
 NOVELA_REGISTER(Canvas)
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -10,7 +10,6 @@ class Canvas : public Component {
 public:
     static constexpr double kWidth = 1920;
     static constexpr double kHeight = 1080;
-    static void describe(Describe<Canvas>&) {}
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneObject.h"
 
@@ -13,7 +14,7 @@ void ClickBinding::invoke() const {
     if (!operation) return;
     SceneContext context(target->scene());
     try {
-        operation->call(target->typeInfo().self(target), arg, context);
+        operation->call(target, arg, context);
     } catch (const FieldError& e) {
         target->log().error("Click on " + target->object().path() + "#" + target->typeInfo().name + "." + op + ": " + e.what());
     }
@@ -38,6 +39,10 @@ void FieldCodec<ClickBinding>::set(ClickBinding& f, const Value& v, ValueContext
         if (!operation) throw FieldError(f.target->typeInfo().name + " has no operation " + f.op);
         if (!operation->takesArgument && !f.arg.isNull()) throw FieldError(f.op + " takes no argument");
     });
+}
+
+void ClickBinding::describe(Describe<ClickBinding>& d) {
+    d.field("target", &ClickBinding::target).field("op", &ClickBinding::op).field("arg", &ClickBinding::arg);
 }
 
 NOVELA_REGISTER_RECORD(ClickBinding)

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/Describe.h"
+#include "engine/registry/FieldCodec.h"
 
 namespace engine {
 
@@ -17,10 +17,6 @@ public:
 
     /// Runs the bound operation.
     void invoke() const;
-
-    static void describe(Describe<ClickBinding>& d) {
-        d.field("target", &ClickBinding::target).field("op", &ClickBinding::op).field("arg", &ClickBinding::arg);
-    }
 };
 
 /// Like any record, but once the target is known the operation must exist and fit the argument.

@@ -63,7 +63,7 @@ namespace {
 Graphic* catcherOn(const SceneObject& o) {
     Graphic* catcher = nullptr;
     for (auto& c : o.components())
-        if (Graphic* g = c->asGraphic(); g && g->raycastTarget) catcher = g;
+        if (Graphic* g = c->as<Graphic>(); g && g->raycastTarget) catcher = g;
     return catcher;
 }
 
@@ -71,7 +71,7 @@ Graphic* catcherOn(const SceneObject& o) {
 Button* buttonOf(const Scene& scene, Graphic* graphic) {
     for (SceneObject* o = graphic ? &graphic->object() : nullptr; o && o != &scene.root(); o = o->parent())
         for (auto& c : o->components())
-            if (Button* b = c->asButton()) return b;
+            if (Button* b = c->as<Button>()) return b;
     return nullptr;
 }
 

@@ -4,14 +4,17 @@
 
 namespace engine {
 
-/// Something drawn on the canvas that may catch the pointer: images and text labels.
+/// Something drawn on the canvas that may catch the pointer: images and text labels. It is only
+/// ever a part of one of them, so a scene cannot place one on its own.
 class Graphic : public Component {
+    NOVELA_COMPONENT(Graphic)
 public:
     Color color;
     /// Whether the pointer stops at this graphic (and reaches the button it belongs to).
     bool raycastTarget = true;
 
-    Graphic* asGraphic() final { return this; }
+protected:
+    Graphic() = default;
 };
 
 } // namespace engine

@@ -1,5 +1,13 @@
 #include "engine/ui/Image.h"
 
+#include "engine/scene/Describe.h"
+
 namespace engine {
-NOVELA_REGISTER(Image)
+
+void Image::describe(Describe<Image>& d) {
+    d.base<Graphic>().field("sprite", &Image::sprite).field("preserveAspect", &Image::preserveAspect);
 }
+
+NOVELA_REGISTER(Image)
+
+} // namespace engine

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/assets/Picture.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -14,13 +14,6 @@ public:
     std::shared_ptr<Picture> sprite;
     /// Keep the picture's proportions inside the rectangle instead of stretching it.
     bool preserveAspect = false;
-
-    static void describe(Describe<Image>& d) {
-        d.field("sprite", &Image::sprite)
-            .field("color", &Image::color)
-            .field("raycastTarget", &Image::raycastTarget)
-            .field("preserveAspect", &Image::preserveAspect);
-    }
 };
 
 } // namespace engine

@@ -1,8 +1,15 @@
 #include "engine/ui/Text.h"
 
 #include "engine/i18n/Language.h"
+#include "engine/registry/FieldChecks.h"
+#include "engine/scene/Describe.h"
 
 namespace engine {
+namespace {
+
+void readableSize(const double& fontSize) { atLeast(fontSize, Text::kSmallestFontSize); }
+
+} // namespace
 
 Text::Text() {
     color = {0.1f, 0.1f, 0.1f, 1};
@@ -30,6 +37,17 @@ const std::string& Text::shownText(const Language& language) const {
     else if (translate) d.shown = std::string(language.words(text));
     else d.shown = text;
     return d.shown;
+}
+
+void Text::describe(Describe<Text>& d) {
+    d.base<Graphic>()
+        .field("text", &Text::text)
+        .field("translate", &Text::translate)
+        .field("fontSize", &Text::fontSize, readableSize)
+        .field("alignment", &Text::alignment)
+        .field("verticalAlignment", &Text::verticalAlignment)
+        .field("wrap", &Text::wrap)
+        .field("bold", &Text::bold);
 }
 
 NOVELA_REGISTER(Text)

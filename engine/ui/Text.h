@@ -1,13 +1,23 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/i18n/Message.h"
-#include "engine/scene/Describe.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+/// Where a label's lines sit across its rectangle.
+enum class TextAlignment : std::uint8_t { Left, Center, Right };
+/// Where a label's block of lines sits from top to bottom.
+enum class VerticalAlignment : std::uint8_t { Top, Middle, Bottom };
+
+/// The words a scene writes for each value, in the order of the values.
+constexpr std::array<std::string_view, 3> enumWords(TextAlignment) { return {"left", "center", "right"}; }
+constexpr std::array<std::string_view, 3> enumWords(VerticalAlignment) { return {"top", "middle", "bottom"}; }
 
 /// A text label: UTF-8 text drawn in its rectangle with a size, colour, alignment and wrapping.
 /// Labels let the pointer through unless raycastTarget is set.
@@ -19,6 +29,9 @@ namespace engine {
 class Text : public Graphic {
     NOVELA_COMPONENT(Text)
 public:
+    /// The smallest font size a scene may set: below it a label is unreadable in any window.
+    static constexpr double kSmallestFontSize = 4;
+
     Text();
 
     std::string text;
@@ -27,10 +40,8 @@ public:
     bool translate = true;
     /// Font size in reference pixels.
     double fontSize = 36;
-    /// "left", "center" or "right"; the text is centred vertically unless `verticalAlignment` says otherwise.
-    std::string alignment = "center";
-    /// "top", "middle" or "bottom".
-    std::string verticalAlignment = "middle";
+    TextAlignment alignment = TextAlignment::Center;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
     /// Break lines at word boundaries to fit the width.
     bool wrap = true;
     bool bold = false;
@@ -42,18 +53,6 @@ public:
     /// otherwise `text` through the catalog (or as it is, when `translate` is off). Made again only
     /// when the text, the message or the language changed.
     const std::string& shownText(const Language& language) const;
-
-    static void describe(Describe<Text>& d) {
-        d.field("text", &Text::text)
-            .field("translate", &Text::translate)
-            .field("color", &Text::color)
-            .field("fontSize", &Text::fontSize)
-            .field("alignment", &Text::alignment)
-            .field("verticalAlignment", &Text::verticalAlignment)
-            .field("wrap", &Text::wrap)
-            .field("bold", &Text::bold)
-            .field("raycastTarget", &Text::raycastTarget);
-    }
 
 private:
     Message message_;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "game/casting/Cast.h"
 #include "game/random/Draw.h"
 
@@ -38,8 +38,6 @@ public:
     /// The roster's own lists, not copies.
     CastList GetMaleCast() const { return maleCast; }
     CastList GetFemaleCast() const { return femaleCast; }
-
-    static void describe(engine::Describe<CastingController>& d);
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/i18n/Marks.h"
+#include "engine/scene/Describe.h"
 #include "game/casting/ActorWords.h"
 #include "game/casting/UICastingMinigame.h"
 #include "game/scripting/NovelaType.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -19,8 +19,6 @@ public:
     engine::Text* label = nullptr;
 
     void update() override;
-
-    static void describe(engine::Describe<CastingTypeHint>& d);
 
 private:
     // What the label was last given, so it is written only when that changes.

@@ -1,5 +1,7 @@
 #include "game/casting/Person.h"
 
+#include "engine/scene/Describe.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>

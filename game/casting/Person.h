@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 #include "game/casting/ActorWords.h"
 #include "game/random/Draw.h"
 
@@ -39,8 +39,6 @@ public:
     const ActorWords& GetQualifications() const { return qualifications; }
     double GetValue() const { return value; }
     const std::string& GetGender() const { return gender; }
-
-    static void describe(engine::Describe<Person>& d);
 
 private:
     void CheckValue(std::int32_t quality);

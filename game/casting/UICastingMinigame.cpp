@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/i18n/Marks.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "game/casting/CastingController.h"
 #include "game/daycycle/PhaseChange.h"

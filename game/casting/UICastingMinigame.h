@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Picture.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/casting/Cast.h"
@@ -63,8 +63,6 @@ public:
     void RestartButton();
 
     void start() override;
-
-    static void describe(engine::Describe<UICastingMinigame>& d);
 
 private:
     using Pictures = std::vector<std::shared_ptr<engine::Picture>>;

@@ -11,6 +11,7 @@
 #include "engine/services/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/scene/Describe.h"
 #include "engine/ui/Button.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/rules/GameRules.h"

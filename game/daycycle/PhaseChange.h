@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/assets/TextAsset.h"
-#include "engine/scene/Describe.h"
 #include "engine/i18n/Marks.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/ShownFigure.h"
 #include "engine/ui/Text.h"
 #include "game/random/Draw.h"
@@ -121,8 +121,6 @@ public:
     /// straight to its day's title instead, as SkipTutorial does.
     void start() override;
     void update() override;
-
-    static void describe(engine::Describe<PhaseChange>& d);
 
 private:
     // The status bar's four figures, brought up to date at every frame.

@@ -1,6 +1,7 @@
 #include "game/daycycle/ResultsCrowd.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Services.h"
 #include "game/daycycle/PhaseChange.h"

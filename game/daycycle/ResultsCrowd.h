@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -19,8 +19,6 @@ public:
     std::string boos = "boos";
 
     void onEnable() override;
-
-    static void describe(engine::Describe<ResultsCrowd>& d);
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Vec2.h"
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 
 namespace game {
 
@@ -11,10 +11,6 @@ struct DialoguePlace {
 public:
     engine::SceneObject* phase = nullptr;
     engine::Vec2 position;
-
-    static void describe(engine::Describe<DialoguePlace>& d) {
-        d.field("phase", &DialoguePlace::phase).field("position", &DialoguePlace::position);
-    }
 };
 
 } // namespace game

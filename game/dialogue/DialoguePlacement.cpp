@@ -2,11 +2,21 @@
 
 #include <utility>
 
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
 
+void DialoguePlace::describe(engine::Describe<DialoguePlace>& d) {
+    d.field("phase", &DialoguePlace::phase).field("position", &DialoguePlace::position);
+}
+
 NOVELA_REGISTER_RECORD(DialoguePlace)
+
+void DialoguePlacement::describe(engine::Describe<DialoguePlacement>& d) {
+    d.field("dialoguePanel", &DialoguePlacement::dialoguePanel).field("places", &DialoguePlacement::places);
+}
+
 NOVELA_REGISTER(DialoguePlacement)
 
 void DialoguePlacement::awake() {

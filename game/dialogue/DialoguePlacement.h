@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "game/dialogue/DialoguePlace.h"
 
 namespace game {
@@ -24,10 +24,6 @@ public:
 
     void awake() override;
     void update() override { place(); }
-
-    static void describe(engine::Describe<DialoguePlacement>& d) {
-        d.field("dialoguePanel", &DialoguePlacement::dialoguePanel).field("places", &DialoguePlacement::places);
-    }
 
 private:
     /// Where the scene put the panel: its place while no listed phase is up.

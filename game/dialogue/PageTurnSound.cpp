@@ -1,6 +1,7 @@
 #include "game/dialogue/PageTurnSound.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Describe.h"
 #include "engine/services/Services.h"
 #include "engine/core/Log.h"
 #include "game/dialogue/dialogue_manager.h"
@@ -16,6 +17,8 @@ void PageTurnSound::awake() {
     // Both live on this object, so the runner never outlives the listener.
     runner->onLineMovedOn([this] { services().audio().playEffect(clip); });
 }
+
+void PageTurnSound::describe(engine::Describe<PageTurnSound>& d) { d.field("clip", &PageTurnSound::clip); }
 
 NOVELA_REGISTER(PageTurnSound)
 

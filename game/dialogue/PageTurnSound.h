@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -13,8 +13,6 @@ public:
     std::string clip = "page";
 
     void awake() override;
-
-    static void describe(engine::Describe<PageTurnSound>& d) { d.field("clip", &PageTurnSound::clip); }
 };
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "engine/i18n/Language.h"
 #include "engine/i18n/Marks.h"
 #include "engine/input/InputActionError.h"
+#include "engine/scene/Describe.h"
 #include "game/dialogue/DialoguePlacement.h"
 #include "game/menus/PauseMenu.h"
 #include "story/StoryError.h"

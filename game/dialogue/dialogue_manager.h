@@ -8,7 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/input/PlayerInput.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 #include "game/dialogue/StudioFunctions.h"
 #include "story/Story.h"
@@ -77,8 +77,6 @@ public:
     void start() override;
     void update() override;
     void onDestroy() override;
-
-    static void describe(engine::Describe<dialogue_manager>& d);
 
 private:
     /// A line as the story gave it, read before it is shown: its text and tags, or why the

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/assets/TextAsset.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -13,8 +13,6 @@ public:
     std::shared_ptr<engine::TextAsset> storyJSON;
 
     void update() override;
-
-    static void describe(engine::Describe<dialogue_trigger>& d) { d.field("storyJSON", &dialogue_trigger::storyJSON); }
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 
@@ -77,6 +78,16 @@ void DayChart::draw(const std::vector<Figure>& figures) {
     if (!valueLabel) return;
     if (last) valueLabel->show(engine::Message::number(last->value));
     else valueLabel->text.clear();
+}
+
+void DayChart::describe(engine::Describe<DayChart>& d) {
+    d.field("barColor", &DayChart::barColor)
+        .field("top", &DayChart::top)
+        .field("valueLabel", &DayChart::valueLabel)
+        .field("dayNumberSize", &DayChart::dayNumberSize)
+        .field("dayNumberColor", &DayChart::dayNumberColor)
+        .field("days", &DayChart::days)
+        .field("bars", &DayChart::bars);
 }
 
 NOVELA_REGISTER(DayChart)

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -36,16 +36,6 @@ public:
 
     /// Draws these figures, in any order; days outside 1 to `days` are left out.
     void draw(const std::vector<Figure>& figures);
-
-    static void describe(engine::Describe<DayChart>& d) {
-        d.field("barColor", &DayChart::barColor)
-            .field("top", &DayChart::top)
-            .field("valueLabel", &DayChart::valueLabel)
-            .field("dayNumberSize", &DayChart::dayNumberSize)
-            .field("dayNumberColor", &DayChart::dayNumberColor)
-            .field("days", &DayChart::days)
-            .field("bars", &DayChart::bars);
-    }
 
 private:
     void makeSlots();

@@ -1,5 +1,6 @@
 #include "game/ends/EndOfRun.h"
 
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Services.h"
 #include "game/ends/RunSummary.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -29,8 +29,6 @@ public:
     void PlayAgain();
 
     void update() override;
-
-    static void describe(engine::Describe<EndOfRun>& d);
 };
 
 } // namespace game

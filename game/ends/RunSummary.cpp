@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ends/DayChart.h"
 #include "game/rules/GameRules.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 #include "game/standing/PlayerVariables.h"
 
@@ -43,8 +43,6 @@ public:
     /// or the good actions and the ending they earn.
     static engine::Message howLine(std::int32_t day, std::int32_t goodActions, std::optional<Failure> failure,
                                    std::optional<Ending> ending);
-
-    static void describe(engine::Describe<RunSummary>& d);
 };
 
 } // namespace game

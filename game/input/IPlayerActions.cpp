@@ -1,6 +1,12 @@
 #include "game/input/IPlayerActions.h"
 
+#include "engine/scene/Describe.h"
+
 namespace game {
+
+void IPlayerActions::describe(engine::Describe<IPlayerActions>& d) {
+    d.op("OnWalk", &IPlayerActions::OnWalkFromScene).op("OnMenu", &IPlayerActions::OnMenuFromScene);
+}
 
 NOVELA_REGISTER_RECORD(IPlayerActions)
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/input/InputActionContext.h"
-#include "engine/scene/Describe.h"
+#include "engine/registry/FieldCodec.h"
 
 namespace game {
 
@@ -13,10 +13,6 @@ public:
     virtual ~IPlayerActions() = default;
     virtual void OnWalk(const engine::InputActionContext& context) = 0;
     virtual void OnMenu(const engine::InputActionContext& context) = 0;
-
-    static void describe(engine::Describe<IPlayerActions>& d) {
-        d.op("OnWalk", &IPlayerActions::OnWalkFromScene).op("OnMenu", &IPlayerActions::OnMenuFromScene);
-    }
 
 private:
     // A press from a scenario, which has no input event behind it.

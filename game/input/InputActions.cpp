@@ -3,6 +3,7 @@
 #include "engine/core/BoundedJson.h"
 
 #include "engine/input/InputActionError.h"
+#include "engine/scene/Describe.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/input/InputActionSet.h"
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 #include "game/input/IPlayerActions.h"
 #include "game/input/PlayerActions.h"
 
@@ -70,8 +70,6 @@ public:
 
     /// A view of the "Player" map of this wrapper.
     PlayerActions Player() { return PlayerActions(*this); }
-
-    static void describe(engine::Describe<InputActions>& d);
 
 private:
     friend struct PlayerActions;

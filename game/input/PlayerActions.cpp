@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/scene/Describe.h"
 #include "game/input/InputActions.h"
 
 namespace game {
+
+void PlayerActions::describe(engine::Describe<PlayerActions>& d) {
+    d.field("m_Wrapper", &PlayerActions::m_Wrapper)
+        .property("Walk", &PlayerActions::Walk)
+        .property("Menu", &PlayerActions::Menu)
+        .property("enabled", &PlayerActions::enabled);
+    d.op("Enable", &PlayerActions::Enable)
+        .op("Disable", &PlayerActions::Disable)
+        .op("AddCallbacks", &PlayerActions::AddCallbacks)
+        .op("RemoveCallbacks", &PlayerActions::RemoveCallbacks)
+        .op("SetCallbacks", &PlayerActions::SetCallbacks);
+}
 
 NOVELA_REGISTER_RECORD(PlayerActions)
 

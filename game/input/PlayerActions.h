@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionMap.h"
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 #include "game/input/IPlayerActions.h"
 
 namespace game {
@@ -39,18 +39,6 @@ struct PlayerActions {
     void RemoveCallbacks(IPlayerActions* instance);
     /// Makes INSTANCE the only receiver (none, for null).
     void SetCallbacks(IPlayerActions* instance);
-
-    static void describe(engine::Describe<PlayerActions>& d) {
-        d.field("m_Wrapper", &PlayerActions::m_Wrapper)
-            .property("Walk", &PlayerActions::Walk)
-            .property("Menu", &PlayerActions::Menu)
-            .property("enabled", &PlayerActions::enabled);
-        d.op("Enable", &PlayerActions::Enable)
-            .op("Disable", &PlayerActions::Disable)
-            .op("AddCallbacks", &PlayerActions::AddCallbacks)
-            .op("RemoveCallbacks", &PlayerActions::RemoveCallbacks)
-            .op("SetCallbacks", &PlayerActions::SetCallbacks);
-    }
 
 private:
     /// Takes the receiver off the six events (Walk started, performed, canceled; then Menu's),

@@ -1,5 +1,6 @@
 #include "game/menus/Confirmation.h"
 
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
@@ -20,6 +21,11 @@ void Confirmation::No() { object().setShown(false); }
 // once more.
 void Confirmation::onDisable() {
     if (!object().visible()) object().setShown(false);
+}
+
+void Confirmation::describe(engine::Describe<Confirmation>& d) {
+    d.field("onYes", &Confirmation::onYes);
+    d.op("Ask", &Confirmation::Ask).op("Yes", &Confirmation::Yes).op("No", &Confirmation::No);
 }
 
 NOVELA_REGISTER(Confirmation)

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/ClickBinding.h"
 
 namespace game {
@@ -23,11 +23,6 @@ public:
     void No();
 
     void onDisable() override;
-
-    static void describe(engine::Describe<Confirmation>& d) {
-        d.field("onYes", &Confirmation::onYes);
-        d.op("Ask", &Confirmation::Ask).op("Yes", &Confirmation::Yes).op("No", &Confirmation::No);
-    }
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/menus/ContinueButton.h"
 
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Services.h"
 #include "game/standing/ContinueSavedDay.h"
@@ -20,6 +21,13 @@ void ContinueButton::Continue() {
     case LoadOutcome::NoSave: return engine::showIfThere(message, engine::Message::words("No hay partida guardada"));
     case LoadOutcome::Failed: return engine::showIfThere(message, engine::Message::words("No se pudo cargar la partida"));
     }
+}
+
+void ContinueButton::describe(engine::Describe<ContinueButton>& d) {
+    d.field("message", &ContinueButton::message)
+        .field("layout", &ContinueButton::layout)
+        .field("layoutState", &ContinueButton::layoutState);
+    d.op("Continue", &ContinueButton::Continue);
 }
 
 NOVELA_REGISTER(ContinueButton)

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -23,13 +23,6 @@ public:
 
     /// Shows the button when a save exists, hides it otherwise.
     void start() override;
-
-    static void describe(engine::Describe<ContinueButton>& d) {
-        d.field("message", &ContinueButton::message)
-            .field("layout", &ContinueButton::layout)
-            .field("layoutState", &ContinueButton::layoutState);
-        d.op("Continue", &ContinueButton::Continue);
-    }
 };
 
 } // namespace game

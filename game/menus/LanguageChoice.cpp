@@ -3,6 +3,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Language.h"
+#include "engine/scene/Describe.h"
 #include "engine/services/Services.h"
 #include "game/settings/Settings.h"
 
@@ -26,6 +27,14 @@ void LanguageChoice::update() {
     const std::string_view inForce = services().language().code();
     if (spanish) spanish->color = inForce == "es" ? chosenColor : otherColor;
     if (english) english->color = inForce == "en" ? chosenColor : otherColor;
+}
+
+void LanguageChoice::describe(engine::Describe<LanguageChoice>& d) {
+    d.field("spanish", &LanguageChoice::spanish)
+        .field("english", &LanguageChoice::english)
+        .field("chosenColor", &LanguageChoice::chosenColor)
+        .field("otherColor", &LanguageChoice::otherColor);
+    d.op("Choose", &LanguageChoice::Choose);
 }
 
 NOVELA_REGISTER(LanguageChoice)

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -26,14 +26,6 @@ public:
     void Choose(std::string code);
 
     void update() override;
-
-    static void describe(engine::Describe<LanguageChoice>& d) {
-        d.field("spanish", &LanguageChoice::spanish)
-            .field("english", &LanguageChoice::english)
-            .field("chosenColor", &LanguageChoice::chosenColor)
-            .field("otherColor", &LanguageChoice::otherColor);
-        d.op("Choose", &LanguageChoice::Choose);
-    }
 };
 
 } // namespace game

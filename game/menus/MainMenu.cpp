@@ -2,6 +2,7 @@
 
 #include "engine/services/Services.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Describe.h"
 
 namespace game {
 
@@ -10,6 +11,10 @@ void MainMenu::PLayGame() { services().requestSceneLoad(services().activeSceneIn
 void MainMenu::QuitGame() {
     log().info("QUIT");
     services().requestQuit();
+}
+
+void MainMenu::describe(engine::Describe<MainMenu>& d) {
+    d.op("PLayGame", &MainMenu::PLayGame).op("QuitGame", &MainMenu::QuitGame);
 }
 
 NOVELA_REGISTER(MainMenu)

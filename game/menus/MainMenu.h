@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -11,10 +11,6 @@ public:
     void PLayGame();
     /// Asks the app to quit.
     void QuitGame();
-
-    static void describe(engine::Describe<MainMenu>& d) {
-        d.op("PLayGame", &MainMenu::PLayGame).op("QuitGame", &MainMenu::QuitGame);
-    }
 };
 
 } // namespace game

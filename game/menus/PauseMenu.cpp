@@ -3,6 +3,7 @@
 #include "engine/services/Services.h"
 #include "engine/time/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
@@ -45,6 +46,19 @@ void PauseMenu::MainMenu() { services().requestSceneLoad(services().activeSceneI
 void PauseMenu::QuitGame() {
     log().info("Quitting Game");
     services().requestQuit();
+}
+
+void PauseMenu::describe(engine::Describe<PauseMenu>& d) {
+    d.staticField("GameIsPaused", &PauseMenu::GameIsPaused)
+        .field("pauseMenuUI", &PauseMenu::pauseMenuUI)
+        .field("paused", &PauseMenu::paused)
+        .field("optionsMenuUI", &PauseMenu::optionsMenuUI);
+    d.op("Pause", &PauseMenu::Pause)
+        .op("Resume", &PauseMenu::Resume)
+        .op("Options", &PauseMenu::Options)
+        .op("Back", &PauseMenu::Back)
+        .op("MainMenu", &PauseMenu::MainMenu)
+        .op("QuitGame", &PauseMenu::QuitGame);
 }
 
 NOVELA_REGISTER(PauseMenu)

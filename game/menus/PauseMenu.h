@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -34,19 +34,6 @@ public:
     /// A game left paused through the main menu would otherwise start frozen, so every start of
     /// the game scene runs game time and clears the flag.
     void start() override;
-
-    static void describe(engine::Describe<PauseMenu>& d) {
-        d.staticField("GameIsPaused", &PauseMenu::GameIsPaused)
-            .field("pauseMenuUI", &PauseMenu::pauseMenuUI)
-            .field("paused", &PauseMenu::paused)
-            .field("optionsMenuUI", &PauseMenu::optionsMenuUI);
-        d.op("Pause", &PauseMenu::Pause)
-            .op("Resume", &PauseMenu::Resume)
-            .op("Options", &PauseMenu::Options)
-            .op("Back", &PauseMenu::Back)
-            .op("MainMenu", &PauseMenu::MainMenu)
-            .op("QuitGame", &PauseMenu::QuitGame);
-    }
 };
 
 } // namespace game

@@ -1,7 +1,8 @@
 #include "game/menus/PauseOnEscape.h"
 
-#include "engine/services/Services.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Describe.h"
+#include "engine/services/Services.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
@@ -20,6 +21,10 @@ void PauseOnEscape::update() {
     } else {
         pauseMenu->Resume();
     }
+}
+
+void PauseOnEscape::describe(engine::Describe<PauseOnEscape>& d) {
+    d.field("pauseMenu", &PauseOnEscape::pauseMenu).field("pauseButton", &PauseOnEscape::pauseButton);
 }
 
 NOVELA_REGISTER(PauseOnEscape)

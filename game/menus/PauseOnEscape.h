@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "game/menus/PauseMenu.h"
 
 namespace game {
@@ -15,10 +15,6 @@ public:
     engine::SceneObject* pauseButton = nullptr;
 
     void update() override;
-
-    static void describe(engine::Describe<PauseOnEscape>& d) {
-        d.field("pauseMenu", &PauseOnEscape::pauseMenu).field("pauseButton", &PauseOnEscape::pauseButton);
-    }
 };
 
 } // namespace game

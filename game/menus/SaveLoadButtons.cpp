@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/i18n/Message.h"
+#include "engine/scene/Describe.h"
 #include "engine/services/Services.h"
 #include "game/menus/Confirmation.h"
 #include "game/standing/ContinueSavedDay.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -38,8 +38,6 @@ public:
     void Load();
 
     void onDisable() override;
-
-    static void describe(engine::Describe<SaveLoadButtons>& d);
 
 private:
     void say(engine::Message text, const engine::Color& color);

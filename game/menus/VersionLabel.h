@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/i18n/Marks.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -17,8 +17,6 @@ public:
     static const char* version();
 
     void start() override;
-
-    static void describe(engine::Describe<VersionLabel>& d) { d.field("caption", &VersionLabel::caption); }
 };
 
 } // namespace game

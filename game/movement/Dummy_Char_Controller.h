@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -12,10 +12,6 @@ public:
     float movementSpeed = 255.0f;
 
     void update() override;
-
-    static void describe(engine::Describe<Dummy_Char_Controller>& d) {
-        d.field("movementSpeed", &Dummy_Char_Controller::movementSpeed);
-    }
 };
 
 } // namespace game

@@ -5,9 +5,17 @@
 #include "engine/input/ActionDispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
+
+void PlayerMovementController::describe(engine::Describe<PlayerMovementController>& d) {
+    d.field("_input", &PlayerMovementController::_input)
+        .field("_mainCamera", &PlayerMovementController::_mainCamera)
+        .field("_agent", &PlayerMovementController::_agent);
+    d.op("Walk", &PlayerMovementController::WalkFromScene);
+}
 
 NOVELA_REGISTER(PlayerMovementController)
 

@@ -4,7 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "game/input/InputActions.h"
 
 namespace game {
@@ -30,13 +30,6 @@ public:
     void onEnable() override;
     void onDisable() override;
     void start() override;
-
-    static void describe(engine::Describe<PlayerMovementController>& d) {
-        d.field("_input", &PlayerMovementController::_input)
-            .field("_mainCamera", &PlayerMovementController::_mainCamera)
-            .field("_agent", &PlayerMovementController::_agent);
-        d.op("Walk", &PlayerMovementController::WalkFromScene);
-    }
 
 private:
     /// A press from a scenario or a button, without an input event.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "game/casting/UICastingMinigame.h"
 #include "game/daycycle/PhaseChange.h"

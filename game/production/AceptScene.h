@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -61,8 +61,6 @@ public:
 
     void start() override;
     void update() override;
-
-    static void describe(engine::Describe<AceptScene>& d);
 
 private:
     void pickMusic(engine::SceneObject* option, const char* genre);

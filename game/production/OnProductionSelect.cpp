@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "game/production/OptionTag.h"
 #include "game/production/ShowOptions.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -28,8 +28,6 @@ public:
     void OnSelection6();
 
     void start() override;
-
-    static void describe(engine::Describe<OnProductionSelect>& d);
 
 private:
     void hideAndCount(std::int32_t selector, const char* line);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/daycycle/PhaseChange.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Picture.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "game/random/Draw.h"
 
@@ -52,8 +52,6 @@ public:
 
     void awake() override;
     void start() override;
-
-    static void describe(engine::Describe<ShowOptions>& d);
 
 private:
     bool corruptionDrawn(bool corruption) const;

@@ -1,6 +1,7 @@
 #include "game/sandbox/SandboxClock.h"
 
 #include "engine/core/NumberText.h"
+#include "engine/scene/Describe.h"
 
 namespace game {
 
@@ -12,6 +13,10 @@ engine::Routine SandboxClock::tick() {
         co_await engine::waitGameSeconds(1);
         ++seconds;
     }
+}
+
+void SandboxClock::describe(engine::Describe<SandboxClock>& d) {
+    d.field("seconds", &SandboxClock::seconds).field("label", &SandboxClock::label);
 }
 
 NOVELA_REGISTER(SandboxClock)

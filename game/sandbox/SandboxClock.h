@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -13,10 +13,6 @@ public:
     engine::Text* label = nullptr;
 
     void start() override;
-
-    static void describe(engine::Describe<SandboxClock>& d) {
-        d.field("seconds", &SandboxClock::seconds).field("label", &SandboxClock::label);
-    }
 
 private:
     engine::Routine tick();

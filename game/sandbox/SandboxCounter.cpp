@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/scene/Describe.h"
 
 namespace game {
 
@@ -20,6 +21,11 @@ void SandboxCounter::Reset() {
 
 void SandboxCounter::show() {
     engine::showIfThere(label, engine::Message::words("Clics: ") + engine::Message::number(count));
+}
+
+void SandboxCounter::describe(engine::Describe<SandboxCounter>& d) {
+    d.field("count", &SandboxCounter::count).field("label", &SandboxCounter::label);
+    d.op("Increment", &SandboxCounter::Increment).op("Reset", &SandboxCounter::Reset);
 }
 
 NOVELA_REGISTER(SandboxCounter)

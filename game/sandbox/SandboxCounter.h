@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -17,11 +17,6 @@ public:
     void Reset();
 
     void start() override;
-
-    static void describe(engine::Describe<SandboxCounter>& d) {
-        d.field("count", &SandboxCounter::count).field("label", &SandboxCounter::label);
-        d.op("Increment", &SandboxCounter::Increment).op("Reset", &SandboxCounter::Reset);
-    }
 
 private:
     void show();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/Describe.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,24 @@ void Player::update() {
     ratingShown_.show(ratingText, rating);
     goodActionsShown_.show(goodActionsText, goodActions);
     cycleShown_.show(cycleText, cycle);
+}
+
+void Player::describe(engine::Describe<Player>& d) {
+    d.field("reputation", &Player::reputation)
+        .field("money", &Player::money)
+        .field("rating", &Player::rating)
+        .field("goodActions", &Player::goodActions)
+        .field("cycle", &Player::cycle)
+        .field("reputationText", &Player::reputationText)
+        .field("moneyText", &Player::moneyText)
+        .field("ratingText", &Player::ratingText)
+        .field("goodActionsText", &Player::goodActionsText)
+        .field("cycleText", &Player::cycleText);
+    d.op("Reputation", &Player::Reputation)
+        .op("Money", &Player::Money)
+        .op("GoodActions", &Player::GoodActions)
+        .op("Rating", &Player::Rating)
+        .op("Cycle", &Player::Cycle);
 }
 
 NOVELA_REGISTER(Player)

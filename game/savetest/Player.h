@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/i18n/Marks.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/ShownFigure.h"
 #include "engine/ui/Text.h"
 
@@ -34,24 +34,6 @@ public:
     void Cycle(std::int32_t var);
 
     void update() override;
-
-    static void describe(engine::Describe<Player>& d) {
-        d.field("reputation", &Player::reputation)
-            .field("money", &Player::money)
-            .field("rating", &Player::rating)
-            .field("goodActions", &Player::goodActions)
-            .field("cycle", &Player::cycle)
-            .field("reputationText", &Player::reputationText)
-            .field("moneyText", &Player::moneyText)
-            .field("ratingText", &Player::ratingText)
-            .field("goodActionsText", &Player::goodActionsText)
-            .field("cycleText", &Player::cycleText);
-        d.op("Reputation", &Player::Reputation)
-            .op("Money", &Player::Money)
-            .op("GoodActions", &Player::GoodActions)
-            .op("Rating", &Player::Rating)
-            .op("Cycle", &Player::Cycle);
-    }
 
 private:
     // Each caption ends with a line break, so the value stands on the label's second line.

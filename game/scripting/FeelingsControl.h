@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Picture.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/random/Draw.h"
@@ -81,8 +81,6 @@ public:
 
     void awake() override;
     void start() override;
-
-    static void describe(engine::Describe<FeelingsControl>& d);
 
 private:
     void rebuildWordLists();

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/i18n/Marks.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -21,8 +21,6 @@ public:
     engine::Message captionFor(int pressesMade) const;
 
     void update() override;
-
-    static void describe(engine::Describe<TurnsLeftCaption>& d);
 
 private:
     // What the caption on the label was made from, and the label's text then: while all three

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Describe.h"
 #include "engine/services/Services.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,20 @@ void SoundSettings::apply() {
     engine::showIfThere(musicLabel, engine::Message::number(musicVolume));
     engine::showIfThere(effectsLabel, engine::Message::number(effectsVolume));
     engine::setTextIfThere(muteLabel, muted ? N_("Activar sonido") : N_("Silenciar"));
+}
+
+void SoundSettings::describe(engine::Describe<SoundSettings>& d) {
+    d.readOnly("musicVolume", &SoundSettings::musicVolume)
+        .readOnly("effectsVolume", &SoundSettings::effectsVolume)
+        .readOnly("muted", &SoundSettings::muted)
+        .field("musicLabel", &SoundSettings::musicLabel)
+        .field("effectsLabel", &SoundSettings::effectsLabel)
+        .field("muteLabel", &SoundSettings::muteLabel);
+    d.op("MusicUp", &SoundSettings::MusicUp)
+        .op("MusicDown", &SoundSettings::MusicDown)
+        .op("EffectsUp", &SoundSettings::EffectsUp)
+        .op("EffectsDown", &SoundSettings::EffectsDown)
+        .op("ToggleMute", &SoundSettings::ToggleMute);
 }
 
 NOVELA_REGISTER(SoundSettings)

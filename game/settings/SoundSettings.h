@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -34,20 +34,6 @@ public:
     void ToggleMute();
 
     void start() override;
-
-    static void describe(engine::Describe<SoundSettings>& d) {
-        d.readOnly("musicVolume", &SoundSettings::musicVolume)
-            .readOnly("effectsVolume", &SoundSettings::effectsVolume)
-            .readOnly("muted", &SoundSettings::muted)
-            .field("musicLabel", &SoundSettings::musicLabel)
-            .field("effectsLabel", &SoundSettings::effectsLabel)
-            .field("muteLabel", &SoundSettings::muteLabel);
-        d.op("MusicUp", &SoundSettings::MusicUp)
-            .op("MusicDown", &SoundSettings::MusicDown)
-            .op("EffectsUp", &SoundSettings::EffectsUp)
-            .op("EffectsDown", &SoundSettings::EffectsDown)
-            .op("ToggleMute", &SoundSettings::ToggleMute);
-    }
 
 private:
     /// Applies the three values and shows them.

@@ -1,5 +1,6 @@
 #include "game/standing/PlayerData.h"
 
+#include "engine/scene/Describe.h"
 #include "game/standing/PlayerVariables.h"
 
 namespace game {
@@ -13,6 +14,14 @@ PlayerData::PlayerData(const save::StatRecord& record)
       cycle(record.cycle) {}
 
 save::StatRecord PlayerData::record() const { return {reputation, money, rating, goodActions, cycle}; }
+
+void PlayerData::describe(engine::Describe<PlayerData>& d) {
+    d.field("reputation", &PlayerData::reputation)
+        .field("money", &PlayerData::money)
+        .field("rating", &PlayerData::rating)
+        .field("goodActions", &PlayerData::goodActions)
+        .field("cycle", &PlayerData::cycle);
+}
 
 NOVELA_REGISTER_RECORD(PlayerData)
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 #include "save/StatRecord.h"
 
 namespace game {
@@ -28,14 +28,6 @@ struct PlayerData {
 
     /// The stats in the save library's terms, for writing.
     save::StatRecord record() const;
-
-    static void describe(engine::Describe<PlayerData>& d) {
-        d.field("reputation", &PlayerData::reputation)
-            .field("money", &PlayerData::money)
-            .field("rating", &PlayerData::rating)
-            .field("goodActions", &PlayerData::goodActions)
-            .field("cycle", &PlayerData::cycle);
-    }
 };
 
 } // namespace game

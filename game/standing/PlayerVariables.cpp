@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Services.h"
 #include "game/standing/ContinueSavedDay.h"
@@ -157,6 +158,35 @@ LoadOutcome PlayerVariables::LoadPlayer() {
     goodActions = data->goodActions;
     cycle = data->cycle;
     return outcome;
+}
+
+void PlayerVariables::describe(engine::Describe<PlayerVariables>& d) {
+    d.field("reputation", &PlayerVariables::reputation)
+        .field("money", &PlayerVariables::money)
+        .field("rating", &PlayerVariables::rating)
+        .field("goodActions", &PlayerVariables::goodActions)
+        .field("cycle", &PlayerVariables::cycle)
+        .field("badReputation", &PlayerVariables::badReputation)
+        .field("badRating", &PlayerVariables::badRating)
+        .field("badMoney", &PlayerVariables::badMoney)
+        .field("background", &PlayerVariables::background)
+        .field("goodEnding", &PlayerVariables::goodEnding)
+        .field("neutralEnding", &PlayerVariables::neutralEnding)
+        .field("badEnding", &PlayerVariables::badEnding)
+        .field("bgEndings", &PlayerVariables::bgEndings)
+        .field("fromSave", &PlayerVariables::fromSave);
+    d.op("AddReputation", &PlayerVariables::AddReputation)
+        .op("DecreaseReputation", &PlayerVariables::DecreaseReputation)
+        .op("AddRating", &PlayerVariables::AddRating)
+        .op("DecreaseRating", &PlayerVariables::DecreaseRating)
+        .op("AddGoodActions", &PlayerVariables::AddGoodActions)
+        .op("DecreaseGoodActions", &PlayerVariables::DecreaseGoodActions)
+        .op("AddMoney", &PlayerVariables::AddMoney)
+        .op("DecreaseMoney", &PlayerVariables::DecreaseMoney)
+        .op("AddCycle", &PlayerVariables::AddCycle)
+        .op("VariableCheck", &PlayerVariables::VariableCheck)
+        .op("SavePlayer", &PlayerVariables::SavePlayer)
+        .op("LoadPlayer", &PlayerVariables::LoadPlayer);
 }
 
 NOVELA_REGISTER(PlayerVariables)

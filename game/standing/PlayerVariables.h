@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "game/rules/GameRules.h"
 #include "game/standing/SaveSystem.h"
 
@@ -78,35 +78,6 @@ public:
     /// The start values, or the figures of a saved day that the menu asked to continue
     /// (ContinueSavedDay.h).
     void start() override;
-
-    static void describe(engine::Describe<PlayerVariables>& d) {
-        d.field("reputation", &PlayerVariables::reputation)
-            .field("money", &PlayerVariables::money)
-            .field("rating", &PlayerVariables::rating)
-            .field("goodActions", &PlayerVariables::goodActions)
-            .field("cycle", &PlayerVariables::cycle)
-            .field("badReputation", &PlayerVariables::badReputation)
-            .field("badRating", &PlayerVariables::badRating)
-            .field("badMoney", &PlayerVariables::badMoney)
-            .field("background", &PlayerVariables::background)
-            .field("goodEnding", &PlayerVariables::goodEnding)
-            .field("neutralEnding", &PlayerVariables::neutralEnding)
-            .field("badEnding", &PlayerVariables::badEnding)
-            .field("bgEndings", &PlayerVariables::bgEndings)
-            .field("fromSave", &PlayerVariables::fromSave);
-        d.op("AddReputation", &PlayerVariables::AddReputation)
-            .op("DecreaseReputation", &PlayerVariables::DecreaseReputation)
-            .op("AddRating", &PlayerVariables::AddRating)
-            .op("DecreaseRating", &PlayerVariables::DecreaseRating)
-            .op("AddGoodActions", &PlayerVariables::AddGoodActions)
-            .op("DecreaseGoodActions", &PlayerVariables::DecreaseGoodActions)
-            .op("AddMoney", &PlayerVariables::AddMoney)
-            .op("DecreaseMoney", &PlayerVariables::DecreaseMoney)
-            .op("AddCycle", &PlayerVariables::AddCycle)
-            .op("VariableCheck", &PlayerVariables::VariableCheck)
-            .op("SavePlayer", &PlayerVariables::SavePlayer)
-            .op("LoadPlayer", &PlayerVariables::LoadPlayer);
-    }
 
 private:
     void showFailure(engine::SceneObject* screen);

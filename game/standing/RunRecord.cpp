@@ -1,5 +1,6 @@
 #include "game/standing/RunRecord.h"
 
+#include "engine/scene/Describe.h"
 #include "game/standing/PlayerVariables.h"
 
 namespace game {
@@ -50,6 +51,16 @@ void RunRecord::describe(engine::Describe<RunRecord>& d) {
 }
 
 NOVELA_REGISTER(RunRecord)
+
+void DayFigures::describe(engine::Describe<DayFigures>& d) {
+    d.field("day", &DayFigures::day)
+        .field("money", &DayFigures::money)
+        .field("reputation", &DayFigures::reputation)
+        .field("rating", &DayFigures::rating)
+        .field("goodActions", &DayFigures::goodActions)
+        .field("corrupt", &DayFigures::corrupt);
+}
+
 NOVELA_REGISTER_RECORD(DayFigures)
 
 } // namespace game

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "game/standing/PlayerData.h"
 
 namespace game {
@@ -20,15 +20,6 @@ struct DayFigures {
     std::int32_t rating = 0;
     std::int32_t goodActions = 0;
     bool corrupt = false;
-
-    static void describe(engine::Describe<DayFigures>& d) {
-        d.field("day", &DayFigures::day)
-            .field("money", &DayFigures::money)
-            .field("reputation", &DayFigures::reputation)
-            .field("rating", &DayFigures::rating)
-            .field("goodActions", &DayFigures::goodActions)
-            .field("corrupt", &DayFigures::corrupt);
-    }
 };
 
 /// What a run has been so far: each closed day's figures for the summary of its end, the day
@@ -69,8 +60,6 @@ public:
 
     /// Takes the stats the run starts with, the saved day's for a continued run.
     void start() override;
-
-    static void describe(engine::Describe<RunRecord>& d);
 
 private:
     bool endOnShow() const;

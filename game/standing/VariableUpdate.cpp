@@ -2,6 +2,7 @@
 
 #include "engine/services/Services.h"
 #include "engine/core/NumberText.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
@@ -106,6 +107,34 @@ void VariableUpdate::VariableCheck() {
 }
 
 void VariableUpdate::RestartButton() { services().requestSceneLoad(services().activeSceneIndex()); }
+
+void VariableUpdate::describe(engine::Describe<VariableUpdate>& d) {
+    d.field("reputation", &VariableUpdate::reputation)
+        .field("goodActions", &VariableUpdate::goodActions)
+        .field("money", &VariableUpdate::money)
+        .field("rating", &VariableUpdate::rating)
+        .field("goodActionsString", &VariableUpdate::goodActionsString)
+        .field("reputationString", &VariableUpdate::reputationString)
+        .field("moneyString", &VariableUpdate::moneyString)
+        .field("ratingString", &VariableUpdate::ratingString)
+        .field("goodActionsText", &VariableUpdate::goodActionsText)
+        .field("reputationText", &VariableUpdate::reputationText)
+        .field("moneyText", &VariableUpdate::moneyText)
+        .field("ratingText", &VariableUpdate::ratingText)
+        .field("badReputationScene", &VariableUpdate::badReputationScene)
+        .field("badRatingScene", &VariableUpdate::badRatingScene)
+        .field("badMoneyScene", &VariableUpdate::badMoneyScene);
+    d.op("AddGoodActions", &VariableUpdate::AddGoodActions)
+        .op("DecreaseGoodActions", &VariableUpdate::DecreaseGoodActions)
+        .op("AddReputation", &VariableUpdate::AddReputation)
+        .op("DecreaseReputation", &VariableUpdate::DecreaseReputation)
+        .op("AddMoney", &VariableUpdate::AddMoney)
+        .op("DecreaseMoney", &VariableUpdate::DecreaseMoney)
+        .op("AddRating", &VariableUpdate::AddRating)
+        .op("DecreaseRating", &VariableUpdate::DecreaseRating)
+        .op("VariableCheck", &VariableUpdate::VariableCheck)
+        .op("RestartButton", &VariableUpdate::RestartButton);
+}
 
 NOVELA_REGISTER(VariableUpdate)
 

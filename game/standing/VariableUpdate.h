@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/i18n/Marks.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -52,34 +52,6 @@ public:
 
     /// Start values, the four labels, and no bad-state screen.
     void start() override;
-
-    static void describe(engine::Describe<VariableUpdate>& d) {
-        d.field("reputation", &VariableUpdate::reputation)
-            .field("goodActions", &VariableUpdate::goodActions)
-            .field("money", &VariableUpdate::money)
-            .field("rating", &VariableUpdate::rating)
-            .field("goodActionsString", &VariableUpdate::goodActionsString)
-            .field("reputationString", &VariableUpdate::reputationString)
-            .field("moneyString", &VariableUpdate::moneyString)
-            .field("ratingString", &VariableUpdate::ratingString)
-            .field("goodActionsText", &VariableUpdate::goodActionsText)
-            .field("reputationText", &VariableUpdate::reputationText)
-            .field("moneyText", &VariableUpdate::moneyText)
-            .field("ratingText", &VariableUpdate::ratingText)
-            .field("badReputationScene", &VariableUpdate::badReputationScene)
-            .field("badRatingScene", &VariableUpdate::badRatingScene)
-            .field("badMoneyScene", &VariableUpdate::badMoneyScene);
-        d.op("AddGoodActions", &VariableUpdate::AddGoodActions)
-            .op("DecreaseGoodActions", &VariableUpdate::DecreaseGoodActions)
-            .op("AddReputation", &VariableUpdate::AddReputation)
-            .op("DecreaseReputation", &VariableUpdate::DecreaseReputation)
-            .op("AddMoney", &VariableUpdate::AddMoney)
-            .op("DecreaseMoney", &VariableUpdate::DecreaseMoney)
-            .op("AddRating", &VariableUpdate::AddRating)
-            .op("DecreaseRating", &VariableUpdate::DecreaseRating)
-            .op("VariableCheck", &VariableUpdate::VariableCheck)
-            .op("RestartButton", &VariableUpdate::RestartButton);
-    }
 
 private:
     /// The four values on show, each with its text field, its label and its caption.

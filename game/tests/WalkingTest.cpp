@@ -83,10 +83,10 @@ TEST_F(Walking, TheAgentWalksTheCharacterUprightToTheNearestPointOfTheSurface) {
     EXPECT_FALSE(agent().updateRotation);
     EXPECT_FALSE(agent().updateUpAxis);
     click({1000, 850}); // on the floor's collider, above the walkable strip
-    for (int i = 0; i < 180 && (agent().hasPath() || agent().pathStatus() == "PathInvalid"); ++i) engine_.frame(kFrame);
+    for (int i = 0; i < 180 && (agent().hasPath() || agent().pathStatus() == engine::NavPath::Status::Invalid); ++i) engine_.frame(kFrame);
     EXPECT_NEAR(engine::worldPositionOf(object("Walker")).x, 1000, 1e-9);
     EXPECT_EQ(engine::worldPositionOf(object("Walker")).y, 120);
-    EXPECT_EQ(agent().pathStatus(), "PathPartial");
+    EXPECT_EQ(agent().pathStatus(), engine::NavPath::Status::Partial);
     EXPECT_EQ(object("Walker").transform().rotation, (Vec3{}));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/ui/Text.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class FontLibrary;
 /// labels are rendered white and tinted when drawn, so a colour change or a button tint costs
 /// nothing.
 struct LabelKey {
-    enum class Align { Left, Center, Right };
+    using Align = engine::TextAlignment;
     std::string text;
     int pixelSize = 0;
     bool bold = false;

@@ -61,12 +61,6 @@ engine::Rect fitted(const engine::Rect& r, SDL_Point natural) {
     return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
 }
 
-LabelKey::Align alignmentOf(const std::string& name) {
-    if (name == "left") return LabelKey::Align::Left;
-    if (name == "right") return LabelKey::Align::Right;
-    return LabelKey::Align::Center;
-}
-
 } // namespace
 
 std::unique_ptr<Renderer> Renderer::create(SDL_Renderer* target, engine::Log& log, std::string& error) {
@@ -126,12 +120,12 @@ void Renderer::drawObject(const engine::SceneObject& object, const Letterbox& bo
     if (object.transform().isRect) {
         const engine::Rect pixels = box.toPixels(object.screenRect());
         for (auto& c : object.components()) {
-            if (auto* image = dynamic_cast<const engine::Image*>(c.get())) drawImage(*image, pixels);
-            else if (auto* text = dynamic_cast<const engine::Text*>(c.get())) drawText(*text, pixels, box.scale());
+            if (auto* image = c->as<engine::Image>()) drawImage(*image, pixels);
+            else if (auto* text = c->as<engine::Text>()) drawText(*text, pixels, box.scale());
         }
     } else if (camera_) {
         for (auto& c : object.components())
-            if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(c.get())) drawSprite(*sprite, box);
+            if (auto* sprite = c->as<engine::SpriteRenderer>()) drawSprite(*sprite, box);
     }
 }
 
@@ -221,15 +215,15 @@ void Renderer::drawText(const engine::Text& text, const engine::Rect& pixels, do
     key.pixelSize = int(std::lround(std::clamp(size, 1.0, double(LabelLimit::kMaxPixelSize))));
     key.bold = text.bold;
     key.wrapWidth = text.wrap ? int(std::clamp(std::floor(pixels.width), 1.0, double(LabelLimit::kMaxWrapWidth))) : 0;
-    key.align = alignmentOf(text.alignment);
+    key.align = text.alignment;
     const LabelCache::Entry* e = labels_.get(key);
     if (!e) return;
     double x = pixels.x + (pixels.width - e->width) / 2;
     if (key.align == LabelKey::Align::Left) x = pixels.x;
     if (key.align == LabelKey::Align::Right) x = pixels.x + pixels.width - e->width;
     double y = pixels.y + (pixels.height - e->height) / 2;
-    if (text.verticalAlignment == "top") y = pixels.y;
-    if (text.verticalAlignment == "bottom") y = pixels.y + pixels.height - e->height;
+    if (text.verticalAlignment == engine::VerticalAlignment::Top) y = pixels.y;
+    if (text.verticalAlignment == engine::VerticalAlignment::Bottom) y = pixels.y + pixels.height - e->height;
     const engine::Rect placed = edges({x, y, double(e->width), double(e->height)});
     if (within(placed, clip_).w < 1) return; // nowhere near the output
     const SDL_Rect r{int(placed.x), int(placed.y), e->width, e->height};

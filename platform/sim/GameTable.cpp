@@ -32,24 +32,18 @@ void GameTable::begin(std::uint64_t seed) {
     stats_ = nullptr;
     phases_ = nullptr;
     dialogue_ = nullptr;
-    // One walk finds every button and the three parts of the game the table reads. They are
-    // known by their registered type, which costs a comparison where a cast costs a search of
-    // the class tree, at each of the scene's three hundred components.
-    const engine::TypeInfo& statsType = engine::typeInfoOf<game::PlayerVariables>();
-    const engine::TypeInfo& phasesType = engine::typeInfoOf<game::PhaseChange>();
-    const engine::TypeInfo& dialogueType = engine::typeInfoOf<game::dialogue_manager>();
+    // One walk finds every button and the three parts of the game the table reads.
     engine::walkBelow(scene().root(), [&](engine::SceneObject& o) {
         bool hasButton = false;
         for (auto& c : o.components()) {
-            if (engine::Button* b = c->asButton(); b && !hasButton) {
+            if (engine::Button* b = c->as<engine::Button>(); b && !hasButton) {
                 hasButton = true;
                 buttonIndex_.emplace(b, buttons_.size());
                 buttons_.push_back(b);
             }
-            const engine::TypeInfo& type = c->typeInfo();
-            if (&type == &statsType && !stats_) stats_ = static_cast<game::PlayerVariables*>(c.get());
-            else if (&type == &phasesType && !phases_) phases_ = static_cast<game::PhaseChange*>(c.get());
-            else if (&type == &dialogueType && !dialogue_) dialogue_ = static_cast<game::dialogue_manager*>(c.get());
+            if (!stats_) stats_ = c->as<game::PlayerVariables>();
+            if (!phases_) phases_ = c->as<game::PhaseChange>();
+            if (!dialogue_) dialogue_ = c->as<game::dialogue_manager>();
         }
     });
     reachFrame_ = -1;

@@ -146,22 +146,26 @@ TEST_F(RendererTest, PreserveAspectFitsThePictureInsideItsRectangle) {
 }
 
 TEST_F(RendererTest, PlacesLabelsByTheirAlignment) {
+    using engine::TextAlignment;
+    using engine::VerticalAlignment;
     struct Case {
-        const char* alignment;
-        const char* vertical;
+        TextAlignment alignment;
+        VerticalAlignment vertical;
         std::function<bool(const sdltest::Ink&)> placed;
     };
     // The label's rectangle is x 100..900, y 400..500. Lato keeps a fifth of its line below the
     // baseline, which "Hola" leaves empty.
     const Case cases[] = {
-        {"left", "middle", [](auto& i) { return i.minX - 100 < 8 && std::abs((i.minY + i.maxY) / 2 - 450) < 8; }},
-        {"right", "middle", [](auto& i) { return 900 - i.maxX < 8; }},
-        {"center", "middle", [](auto& i) { return std::abs((i.minX + i.maxX) / 2 - 500) < 4; }},
-        {"center", "top", [](auto& i) { return i.minY - 400 < 16; }},
-        {"center", "bottom", [](auto& i) { return 500 - i.maxY <= 20 && i.minY > 450; }},
+        {TextAlignment::Left, VerticalAlignment::Middle,
+         [](auto& i) { return i.minX - 100 < 8 && std::abs((i.minY + i.maxY) / 2 - 450) < 8; }},
+        {TextAlignment::Right, VerticalAlignment::Middle, [](auto& i) { return 900 - i.maxX < 8; }},
+        {TextAlignment::Center, VerticalAlignment::Middle,
+         [](auto& i) { return std::abs((i.minX + i.maxX) / 2 - 500) < 4; }},
+        {TextAlignment::Center, VerticalAlignment::Top, [](auto& i) { return i.minY - 400 < 16; }},
+        {TextAlignment::Center, VerticalAlignment::Bottom, [](auto& i) { return 500 - i.maxY <= 20 && i.minY > 450; }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.alignment) + " " + c.vertical);
+        SCOPED_TRACE(std::to_string(int(c.alignment)) + " " + std::to_string(int(c.vertical)));
         auto& text = component<engine::Text>("Label");
         text.alignment = c.alignment;
         text.verticalAlignment = c.vertical;
