@@ -188,8 +188,8 @@ void UICastingMinigame::describe(engine::Describe<UICastingMinigame>& d) {
     d.op("CastMinigameStart", &UICastingMinigame::CastMinigameStart)
         .op("InitiateMaleUI", &UICastingMinigame::InitiateMaleUI)
         .op("InitiateFemaleUI", &UICastingMinigame::InitiateFemaleUI)
-        .op("ButtonsSelect", &UICastingMinigame::ButtonsSelect)
-        .op("RestartButton", &UICastingMinigame::RestartButton);
+        .op(OpName::ButtonsSelect, &UICastingMinigame::ButtonsSelect)
+        .op(OpName::RestartButton, &UICastingMinigame::RestartButton);
 }
 
 NOVELA_REGISTER(UICastingMinigame)

@@ -62,6 +62,13 @@ public:
     /// Starts a new run by loading the game scene again.
     void RestartButton();
 
+    /// The names its buttons' operations are registered under, which the balance simulator
+    /// looks for among the buttons' bindings.
+    struct OpName {
+        static constexpr const char* ButtonsSelect = "ButtonsSelect";
+        static constexpr const char* RestartButton = "RestartButton";
+    };
+
     void start() override;
 
 private:

@@ -321,17 +321,17 @@ void PhaseChange::describe(engine::Describe<PhaseChange>& d) {
         .field("record", &PhaseChange::record);
     d.op("OnTutorialFinish", &PhaseChange::OnTutorialFinish)
         .op("OnDayFinish", &PhaseChange::OnDayFinish)
-        .op("onComputer_Tutorial_clicked", &PhaseChange::onComputer_Tutorial_clicked)
+        .op(OpName::onComputer_Tutorial_clicked, &PhaseChange::onComputer_Tutorial_clicked)
         .op("onComputer_clicked", &PhaseChange::onComputer_clicked)
-        .op("onPhoneAnswered", &PhaseChange::onPhoneAnswered)
+        .op(OpName::onPhoneAnswered, &PhaseChange::onPhoneAnswered)
         .op("onPhoneHanged", &PhaseChange::onPhoneHanged)
         .op("OnScriptingFinish", &PhaseChange::OnScriptingFinish)
         .op("OnCastingFinish", &PhaseChange::OnCastingFinish)
         .op("OnProductionFinish", &PhaseChange::OnProductionFinish)
-        .op("PayUp", &PhaseChange::PayUp)
-        .op("OnResumeFinish", &PhaseChange::OnResumeFinish)
-        .op("SkipTutorial", &PhaseChange::SkipTutorial)
-        .op("RetryButton", &PhaseChange::RetryButton);
+        .op(OpName::PayUp, &PhaseChange::PayUp)
+        .op(OpName::OnResumeFinish, &PhaseChange::OnResumeFinish)
+        .op(OpName::SkipTutorial, &PhaseChange::SkipTutorial)
+        .op(OpName::RetryButton, &PhaseChange::RetryButton);
 }
 
 NOVELA_REGISTER(PhaseChange)

@@ -117,6 +117,17 @@ public:
     /// Whether the day's score, as it stands, makes a good day (reputation and rating go up).
     bool isGoodDay() const;
 
+    /// The names its buttons' operations are registered under, which the balance simulator
+    /// looks for among the buttons' bindings.
+    struct OpName {
+        static constexpr const char* onComputer_Tutorial_clicked = "onComputer_Tutorial_clicked";
+        static constexpr const char* onPhoneAnswered = "onPhoneAnswered";
+        static constexpr const char* PayUp = "PayUp";
+        static constexpr const char* OnResumeFinish = "OnResumeFinish";
+        static constexpr const char* SkipTutorial = "SkipTutorial";
+        static constexpr const char* RetryButton = "RetryButton";
+    };
+
     /// Finds the panels and starts the tutorial intro; a run continued from the save goes
     /// straight to its day's title instead, as SkipTutorial does.
     void start() override;

@@ -28,7 +28,7 @@ void EndOfRun::describe(engine::Describe<EndOfRun>& d) {
         .field("play", &EndOfRun::play)
         .field("summary", &EndOfRun::summary)
         .field("over", &EndOfRun::over);
-    d.op("PlayAgain", &EndOfRun::PlayAgain);
+    d.op(OpName::PlayAgain, &EndOfRun::PlayAgain);
 }
 
 NOVELA_REGISTER(EndOfRun)

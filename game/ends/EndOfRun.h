@@ -28,6 +28,12 @@ public:
     /// A new run: the game scene again, from its tutorial.
     void PlayAgain();
 
+    /// The name its operation is registered under, which the balance simulator looks for among
+    /// the buttons' bindings.
+    struct OpName {
+        static constexpr const char* PlayAgain = "PlayAgain";
+    };
+
     void update() override;
 };
 

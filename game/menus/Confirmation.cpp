@@ -25,7 +25,7 @@ void Confirmation::onDisable() {
 
 void Confirmation::describe(engine::Describe<Confirmation>& d) {
     d.field("onYes", &Confirmation::onYes);
-    d.op("Ask", &Confirmation::Ask).op("Yes", &Confirmation::Yes).op("No", &Confirmation::No);
+    d.op(OpName::Ask, &Confirmation::Ask).op("Yes", &Confirmation::Yes).op("No", &Confirmation::No);
 }
 
 NOVELA_REGISTER(Confirmation)

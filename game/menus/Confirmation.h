@@ -22,6 +22,12 @@ public:
     /// Hides it; nothing else happens.
     void No();
 
+    /// The name its asking operation is registered under, which the balance simulator looks for
+    /// among the buttons' bindings (a question before leaving the run).
+    struct OpName {
+        static constexpr const char* Ask = "Ask";
+    };
+
     void onDisable() override;
 };
 

@@ -93,12 +93,12 @@ void AceptScene::describe(engine::Describe<AceptScene>& d) {
         .field("porcentage", &AceptScene::porcentage)
         .field("feelingsControl", &AceptScene::feelingsControl);
     d.op("CheckDeleted", &AceptScene::CheckDeleted)
-        .op("AcceptProduction", &AceptScene::AcceptProduction)
+        .op(OpName::AcceptProduction, &AceptScene::AcceptProduction)
         .op("SelectProduction", &AceptScene::SelectProduction)
-        .op("OnMusicSelect1", &AceptScene::OnMusicSelect1)
-        .op("OnMusicSelect2", &AceptScene::OnMusicSelect2)
-        .op("OnMusicSelect3", &AceptScene::OnMusicSelect3)
-        .op("OnMusicSelect4", &AceptScene::OnMusicSelect4)
+        .op(OpName::OnMusicSelect[0], &AceptScene::OnMusicSelect1)
+        .op(OpName::OnMusicSelect[1], &AceptScene::OnMusicSelect2)
+        .op(OpName::OnMusicSelect[2], &AceptScene::OnMusicSelect3)
+        .op(OpName::OnMusicSelect[3], &AceptScene::OnMusicSelect4)
         .op("AcceptFinal", &AceptScene::AcceptFinal)
         .op("Reset", &AceptScene::Reset);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -54,6 +55,14 @@ public:
     void OnMusicSelect2();
     void OnMusicSelect3();
     void OnMusicSelect4();
+
+    /// The names its buttons' operations are registered under, which the balance simulator
+    /// looks for among the buttons' bindings.
+    struct OpName {
+        static constexpr const char* AcceptProduction = "AcceptProduction";
+        static constexpr std::array<const char*, 4> OnMusicSelect{"OnMusicSelect1", "OnMusicSelect2", "OnMusicSelect3",
+                                                                  "OnMusicSelect4"};
+    };
     /// Takes the final percentage and hands the day over to its results.
     void AcceptFinal();
     /// Shows the first four options, and the last two when the script is corrupt.

@@ -229,7 +229,7 @@ void FeelingsControl::describe(engine::Describe<FeelingsControl>& d) {
         .op("comedyClick", &FeelingsControl::comedyClick)
         .op("evilClick", &FeelingsControl::evilClick)
         .op("trueEvilClick", &FeelingsControl::trueEvilClick)
-        .op("OnWrite", &FeelingsControl::OnWrite);
+        .op(OpName::OnWrite, &FeelingsControl::OnWrite);
 }
 
 NOVELA_REGISTER(FeelingsControl)

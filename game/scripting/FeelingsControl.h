@@ -79,6 +79,12 @@ public:
     /// Settles the corruption flag, unlocks the genre buttons and hands over to casting.
     void OnWrite();
 
+    /// The name its write button's operation is registered under, which the balance simulator
+    /// looks for among the buttons' bindings.
+    struct OpName {
+        static constexpr const char* OnWrite = "OnWrite";
+    };
+
     void awake() override;
     void start() override;
 

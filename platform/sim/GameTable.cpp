@@ -5,8 +5,11 @@
 #include "engine/scene/TreeWalk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/casting/UICastingMinigame.h"
 #include "game/daycycle/PhaseChange.h"
 #include "game/dialogue/dialogue_manager.h"
+#include "game/ends/EndOfRun.h"
+#include "game/menus/Confirmation.h"
 #include "game/standing/PlayerVariables.h"
 
 namespace sim {
@@ -119,7 +122,9 @@ engine::Button* GameTable::boundButton(std::string_view op, std::optional<int> a
 bool GameTable::leavesTheRun(const engine::Button& button) const {
     // "Empezar de nuevo" asks first ("Ask"); the end screens' "Jugar otra vez" starts over.
     for (const auto& binding : button.onClick)
-        if (binding.op == "RetryButton" || binding.op == "RestartButton" || binding.op == "Ask" || binding.op == "PlayAgain")
+        if (binding.op == game::PhaseChange::OpName::RetryButton ||
+            binding.op == game::UICastingMinigame::OpName::RestartButton || binding.op == game::Confirmation::OpName::Ask ||
+            binding.op == game::EndOfRun::OpName::PlayAgain)
             return true;
     for (const engine::SceneObject* o = &button.object(); o; o = o->parent())
         if (phases_ && o == phases_->PauseButton) return true;

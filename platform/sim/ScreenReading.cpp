@@ -75,7 +75,7 @@ std::vector<CastCard> castCards(const GameTable& table) {
 }
 
 engine::Button* cardButton(const GameTable& table, const CastCard& card) {
-    return table.boundButton("ButtonsSelect", card.slot);
+    return table.boundButton(game::UICastingMinigame::OpName::ButtonsSelect, card.slot);
 }
 
 std::vector<ShownOption> shownOptions(const GameTable& table) {
@@ -110,7 +110,7 @@ std::vector<Bill> bills(const GameTable& table) {
     return both;
 }
 
-engine::Button* payButton(const GameTable& table, const Bill& bill) { return table.boundButton("PayUp", bill.which); }
+engine::Button* payButton(const GameTable& table, const Bill& bill) { return table.boundButton(game::PhaseChange::OpName::PayUp, bill.which); }
 
 int money(const GameTable& table) { return table.stats() ? table.stats()->money : 0; }
 

@@ -1,9 +1,16 @@
 #include "platform/sim/ScriptedStrategy.h"
 
 #include "engine/ui/Button.h"
+#include "game/daycycle/PhaseChange.h"
+#include "game/production/AceptScene.h"
+#include "game/scripting/FeelingsControl.h"
 #include "platform/sim/GameTable.h"
 
 namespace sim {
+
+using game::AceptScene;
+using game::PhaseChange;
+
 namespace {
 
 bool pressIf(GameTable& table, engine::Button* button) {
@@ -33,15 +40,15 @@ bool ScriptedStrategy::play(GameTable& table, engine::RandomGenerator& random) {
         return true;
     }
     switch (table.phase()) {
-    case GamePhase::TutorialIntro: return !playsTutorial() && pressIf(table, table.boundButton("SkipTutorial"));
-    case GamePhase::TutorialOffice: return pressIf(table, table.boundButton("onComputer_Tutorial_clicked"));
-    case GamePhase::PhoneOffice: return pressIf(table, table.boundButton("onPhoneAnswered"));
+    case GamePhase::TutorialIntro: return !playsTutorial() && pressIf(table, table.boundButton(PhaseChange::OpName::SkipTutorial));
+    case GamePhase::TutorialOffice: return pressIf(table, table.boundButton(PhaseChange::OpName::onComputer_Tutorial_clicked));
+    case GamePhase::PhoneOffice: return pressIf(table, table.boundButton(PhaseChange::OpName::onPhoneAnswered));
     case GamePhase::Scripting: return script(table, random);
     case GamePhase::Casting: return cast(table, random);
     case GamePhase::Production: return produce(table);
     case GamePhase::Music: {
         const int pick = random.range(1, 5);
-        return pressIf(table, table.boundButton("OnMusicSelect" + std::to_string(pick)));
+        return pressIf(table, table.boundButton(AceptScene::OpName::OnMusicSelect[std::size_t(pick - 1)]));
     }
     case GamePhase::Results: return settle(table);
     case GamePhase::DayTitle:
@@ -51,7 +58,7 @@ bool ScriptedStrategy::play(GameTable& table, engine::RandomGenerator& random) {
 }
 
 bool ScriptedStrategy::script(GameTable& table, engine::RandomGenerator& random) {
-    if (pressIf(table, table.boundButton("OnWrite"))) return true;
+    if (pressIf(table, table.boundButton(game::FeelingsControl::OpName::OnWrite))) return true;
     const int presses = scriptPresses(table);
     if (presses >= 5) return false;
     return pressIf(table, genreButton(table, scriptPress(presses, random)));
@@ -97,7 +104,7 @@ bool ScriptedStrategy::produce(GameTable& table) {
     }
     // The third deletion accepts by itself; before it, each deletion is the player's choice.
     if (first && deletions(table) < 3) return pressIf(table, first->button);
-    return pressIf(table, table.boundButton("AcceptProduction"));
+    return pressIf(table, table.boundButton(AceptScene::OpName::AcceptProduction));
 }
 
 bool ScriptedStrategy::pays(int, int) const { return true; }
@@ -106,7 +113,7 @@ bool ScriptedStrategy::settle(GameTable& table) {
     for (const Bill& bill : bills(table))
         if (pays(bill.cost, money(table)))
             if (engine::Button* pay = payButton(table, bill)) return pressIf(table, pay);
-    return pressIf(table, table.boundButton("OnResumeFinish"));
+    return pressIf(table, table.boundButton(PhaseChange::OpName::OnResumeFinish));
 }
 
 } // namespace sim
