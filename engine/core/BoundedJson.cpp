@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/TextPosition.h"
@@ -35,8 +36,34 @@ std::optional<std::size_t> firstTooDeep(std::string_view text, std::size_t maxDe
     return std::nullopt;
 }
 
+/// Where the Nth key of TEXT (from 0) starts: its opening quote. The parser has accepted the text
+/// up to that key, so a string followed by a colon is a key.
+std::size_t nthKeyStart(std::string_view text, std::size_t n) {
+    std::size_t start = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+                std::size_t next = i + 1;
+                while (next < text.size() && (text[next] == ' ' || text[next] == '\t' || text[next] == '\n' || text[next] == '\r'))
+                    ++next;
+                if (next < text.size() && text[next] == ':' && n-- == 0) return start;
+            }
+        } else if (c == '"') {
+            inString = true;
+            start = i;
+        }
+    }
+    return text.size();
+}
+
 /// Builds the document from the parser's events, keeping the path to the value being read so
-/// that an error can say which one it was.
+/// that an error can say which one it was. A key given twice in one object is an error: a
+/// parser would keep one of the two values without a word, and the file's author meant one.
 class Builder {
 public:
     explicit Builder(std::string_view text) : text_(text) {}
@@ -49,7 +76,15 @@ public:
     bool string(Json::string_t& s) { return add(std::move(s)); }
     bool binary(Json::binary_t& b) { return add(std::move(b)); }
     bool key(Json::string_t& k) {
-        open_.back().key = std::move(k);
+        Open& object = open_.back();
+        if (!object.keys.insert(k).second) {
+            const std::string path = pathBelow(open_.size() - 1);
+            failure_ = lineAndColumn(text_, nthKeyStart(text_, keysRead_) + 1) + ": " + (path.empty() ? "" : path + ": ") +
+                       "the key \"" + k + "\" is given twice";
+            return false;
+        }
+        ++keysRead_;
+        object.key = std::move(k);
         return true;
     }
     bool start_object(std::size_t) { return openWith(Json::object()); }
@@ -64,7 +99,7 @@ public:
         }
         // The position is past the number; the message points at its first character.
         const std::size_t start = position >= token.size() ? position - token.size() + 1 : position;
-        const std::string path = pathToNextValue();
+        const std::string path = pathBelow(open_.size());
         failure_ = lineAndColumn(text_, start) + ": " + (path.empty() ? "" : path + ": ") + "the number " + token +
                    " is out of range";
         return false;
@@ -76,7 +111,8 @@ public:
 private:
     struct Open {
         Json* node;
-        std::string key; // the latest key, in an object
+        std::string key;                      // the latest key, in an object
+        std::unordered_set<std::string> keys; // every key so far, in an object
     };
 
     Json* place(Json value) {
@@ -90,16 +126,17 @@ private:
             parent.node->push_back(std::move(value));
             return &parent.node->back();
         }
-        Json& slot = (*parent.node)[parent.key];
-        slot = std::move(value);
-        return &slot;
+        // The key is new (key() saw to that), so the value goes at the end without a search,
+        // which for an object of many keys would cost time in the square of their number.
+        auto& members = static_cast<Json::object_t::Container&>(parent.node->get_ref<Json::object_t&>());
+        return &members.emplace_back(parent.key, std::move(value)).second;
     }
     bool add(Json value) {
         place(std::move(value));
         return true;
     }
     bool openWith(Json container) {
-        open_.push_back({place(std::move(container)), {}});
+        open_.push_back({place(std::move(container)), {}, {}});
         return true;
     }
     bool close() {
@@ -107,10 +144,12 @@ private:
         return true;
     }
 
-    /// "objects[2].position[0]": the keys and indices down to the value the parser is reading.
-    std::string pathToNextValue() const {
+    /// "objects[2].position[0]": the keys and indices through the LEVELS outermost open containers,
+    /// down to the value the parser is reading in the last of them (all of them: the next value;
+    /// one fewer: the innermost container itself).
+    std::string pathBelow(std::size_t levels) const {
         std::string path;
-        for (std::size_t i = 0; i < open_.size(); ++i) {
+        for (std::size_t i = 0; i < levels; ++i) {
             const Json& node = *open_[i].node;
             if (node.is_array()) {
                 // Outer arrays already hold the open child; the innermost has not added it yet.
@@ -126,6 +165,7 @@ private:
     std::string_view text_;
     Json root_;
     std::vector<Open> open_;
+    std::size_t keysRead_ = 0;
     std::string failure_;
 };
 

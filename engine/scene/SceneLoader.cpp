@@ -1,10 +1,12 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/services/Services.h"
 #include "engine/core/BoundedJson.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/WholeFile.h"
 #include "engine/registry/FieldCodec.h"
 #include "engine/registry/Registry.h"
@@ -154,12 +156,31 @@ private:
             else if (key == "position") op = Op::Position;
             else if (key == "size") op = Op::Size;
             else fail(BuildPlace::at(o, key, "rect"), "unknown key \"" + key + "\"");
-            transformPart(op, v, o, key, "rect");
+            const Vec2 part = transformPart(op, v, o, key, "rect").xy();
+            const bool anchor = op == Op::Anchor || op == Op::AnchorMin || op == Op::AnchorMax;
+            if (anchor && !(isFraction(part.x) && isFraction(part.y)))
+                fail(BuildPlace::at(o, key, "rect"), "an anchor is a fraction of the parent from 0 to 1, found " + pointText(part));
         }
+        checkSpan(std::as_const(o).transform(), o);
     }
 
-    /// A part of O's transform, converted here, once: replaying it is an assignment.
-    void transformPart(Op op, const Json& j, const SceneObject& o, std::string_view key, std::string_view owner) {
+    static bool isFraction(double v) { return v >= 0 && v <= 1; }
+    static std::string pointText(Vec2 p) { return "[" + numberText(p.x) + ", " + numberText(p.y) + "]"; }
+
+    /// A rectangle's width is its anchors' span (a share of the parent's) plus its size, so a
+    /// size may shrink a span but cannot stand for a width below nothing.
+    void checkSpan(const Transform& t, const SceneObject& o) const {
+        if (t.anchorMin.x > t.anchorMax.x || t.anchorMin.y > t.anchorMax.y)
+            fail(BuildPlace::at(o, "anchorMax", "rect"),
+                 "lies left of or above anchorMin " + pointText(t.anchorMin) + ", found " + pointText(t.anchorMax));
+        if ((t.size.x < 0 && t.anchorMin.x == t.anchorMax.x) || (t.size.y < 0 && t.anchorMin.y == t.anchorMax.y))
+            fail(BuildPlace::at(o, "size", "rect"),
+                 "cannot be negative where the anchors meet, found " + pointText(t.size));
+    }
+
+    /// A part of O's transform, converted here, once: replaying it is an assignment. Answers
+    /// the part (x and y for a point).
+    Vec3 transformPart(Op op, const Json& j, const SceneObject& o, std::string_view key, std::string_view owner) {
         Step step{.op = op, .owner = owner, .key = key};
         try {
             const Value value = toValue(j);
@@ -174,6 +195,7 @@ private:
             fail(BuildPlace::at(o, key, owner), e.what());
         }
         run(step);
+        return step.part;
     }
 
     void component(const Json& j, const SceneObject& o) {

@@ -1,9 +1,27 @@
 #include "engine/scene/ScenePlan.h"
 
+#include <algorithm>
+
 #include "engine/registry/TypeInfo.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+/// Of O and the parents that PATH names above it, the first whose name a sibling shares; then
+/// PATH could mean either of the two. Null when every name the path gives is its siblings' only one.
+const SceneObject* sharedName(const SceneObject& o, std::string_view path) {
+    const SceneObject* named = &o;
+    for (std::size_t names = 1 + std::size_t(std::count(path.begin(), path.end(), '/')); names > 0 && named->parent();
+         --names, named = named->parent()) {
+        int alike = 0;
+        for (const auto& sibling : named->parent()->children()) alike += sibling->name() == named->name();
+        if (alike > 1) return named;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 PlanRunner::PlanRunner(const std::string& file, Scene& scene, ScenePlan* learned)
     : BuildContext(file, scene), objects_{&scene.root()}, learned_(learned) {}
@@ -65,6 +83,12 @@ SceneObject& PlanRunner::objectAt(const std::string& path) {
         if (auto it = known_->references.find(path); it != known_->references.end()) return *objects_[it->second];
     SceneObject* o = scene_.findIncludingHidden(path);
     if (!o) throw FieldError("no object " + path + " in the scene");
+    if (const SceneObject* shared = sharedName(*o, path)) {
+        const SceneObject* parent = shared->parent();
+        throw FieldError("the path " + path + " could mean more than one object: " +
+                         (parent->parent() ? parent->path() + " has" : "the scene has") + " two objects named " +
+                         shared->name());
+    }
     if (learned_)
         if (auto number = numbers_.find(o); number != numbers_.end()) learned_->references.emplace(path, number->second);
     return *o;

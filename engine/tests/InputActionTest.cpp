@@ -230,6 +230,8 @@ TEST(InputActionFiles, HostileSetsAreRefusedWithTheirPlace) {
         {R"({"controlSchemes": )" + listOf(InputActionSet::kMaxControlSchemes + 1, "\"Pad\"") + R"(, "maps": []})",
          "bad.json: at most 64 control schemes, not 65"},
         {R"({"maps": [{"name": ""}]})", "bad.json: map 0: every map needs a \"name\" string"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "name": "B"}]}]})",
+         "bad.json: line 1, column 51: maps[0].actions[0]: the key \"name\" is given twice"},
     };
     for (const auto& [text, message] : cases) {
         try {

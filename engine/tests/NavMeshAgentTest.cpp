@@ -157,6 +157,7 @@ TEST_F(Agent, ScenesWriteTheDestinationThroughSetDestinationAndOnlyReadWhatItWor
     walk(20);
     EXPECT_EQ(at(), (Vec2{150, 50})) << "a way was worked out, as SetDestination does";
     EXPECT_EQ(type.field("nextPosition")->get(self), (Value(Value::List{150.0, 50.0, 0.0})));
+    EXPECT_EQ(type.field("pathStatus")->get(self), Value("PathComplete"));
     for (const char* readOnly : {"velocity", "remainingDistance", "hasPath", "pathStatus", "nextPosition"}) {
         try {
             type.field(readOnly)->set(self, Value(1), context);

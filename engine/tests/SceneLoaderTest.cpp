@@ -5,10 +5,12 @@
 
 #include "ContentFolder.h"
 #include "TestComponents.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/TreeWalk.h"
 #include "engine/scene/ValueText.h"
 #include "engine/registry/TypeInfo.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using enginetest::Everything;
@@ -85,10 +87,10 @@ std::string dump(Scene& scene) {
 // the first, and must give the same scene, with references into their own objects.
 TEST_F(SceneFiles, BuildingAFileAgainGivesTheSameSceneWithItsOwnObjects) {
     const auto file = SceneLoader::parse("scenes/T.json", R"({"objects": [
-      {"name": "Twin", "shown": false, "children": [{"name": "Inner", "components": [{"type": "Recorder", "label": "first"}]}]},
-      {"name": "Twin", "children": [{"name": "Inner", "components": [{"type": "Recorder", "label": "second"}]}]},
+      {"name": "First", "shown": false, "children": [{"name": "Inner", "components": [{"type": "Recorder", "label": "first"}]}]},
+      {"name": "Second", "children": [{"name": "Inner", "components": [{"type": "Recorder", "label": "second"}]}]},
       {"name": "Holder", "position": [3, 4], "components": [{"type": "Everything", "count": 7, "text": "hola",
-        "target": "Twin/Inner", "recorder": "Twin/Inner", "panels": ["Twin", "Holder"],
+        "target": "Inner", "recorder": "Inner", "panels": ["First", "Holder"],
         "story": "stories/call.json", "actors": [{"nombre": "Lucía", "calidad": 4}]}]},
       {"name": "Panel", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [10, 20], "size": [100, 50]}}
     ]})");
@@ -102,7 +104,7 @@ TEST_F(SceneFiles, BuildingAFileAgainGivesTheSameSceneWithItsOwnObjects) {
     ASSERT_NE(e->recorder, nullptr);
     EXPECT_EQ(e->recorder->label, "first");
     EXPECT_EQ(e->panels[1], second->findIncludingHidden("Holder"));
-    EXPECT_FALSE(second->findIncludingHidden("Twin")->shownSelf());
+    EXPECT_FALSE(second->findIncludingHidden("First")->shownSelf());
 }
 
 // A build that fails leaves nothing behind: building the same file again fails the same way.
@@ -174,6 +176,91 @@ TEST_F(SceneFiles, ABadFileStopsTheLoadWithOneMessage) {
             EXPECT_EQ(std::string(e.what()), c.message) << c.text;
         }
     }
+}
+
+// Values that a field or a rectangle cannot mean are refused where they stand, as unknown keys
+// are: a misspelt word, a size below nothing, a colour channel written as 0..255, a key given
+// twice, a path that two siblings of one name make ambiguous.
+TEST_F(SceneFiles, ValuesThatMeanNothingAreRefusedWithTheirPlace) {
+    auto on = [](const std::string& component) {
+        return R"({"objects": [{"name": "A", "components": [)" + component + "]}]}";
+    };
+    auto rect = [](const std::string& r) { return R"({"objects": [{"name": "A", "rect": )" + r + "}]}"; };
+    const std::string panelWithTwoLabels =
+        R"({"name": "Panel", "children": [{"name": "Label"}, {"name": "Label"}]})";
+    const std::string holder = R"({"name": "H", "components": [{"type": "Everything", "target": "Panel/Label"}]})";
+    const std::pair<std::string, std::string> cases[] = {
+        {on(R"({"type": "Text", "alignment": "centre"})"),
+         R"(A: field Text.alignment: expected one of "left", "center", "right", found "centre")"},
+        {on(R"({"type": "Text", "verticalAlignment": 2})"),
+         R"(A: field Text.verticalAlignment: expected one of "top", "middle", "bottom", found an integer)"},
+        {on(R"({"type": "Text", "fontSize": 0})"), "A: field Text.fontSize: must be at least 4, found 0"},
+        {on(R"({"type": "Text", "fontSize": -12})"), "A: field Text.fontSize: must be at least 4, found -12"},
+        {on(R"({"type": "Text", "fontSize": 0.5})"), "A: field Text.fontSize: must be at least 4, found 0.5"},
+        {on(R"({"type": "Everything", "colour": [255, 0, 0]})"),
+         "A: field Everything.colour: a colour channel is a fraction from 0 to 1, found 255"},
+        {on(R"({"type": "Image", "color": [0, -0.5, 0, 1]})"),
+         "A: field Image.color: a colour channel is a fraction from 0 to 1, found -0.5"},
+        {on(R"({"type": "Camera", "orthographicSize": -540})"),
+         "A: field Camera.orthographicSize: must be above 0, found -540"},
+        {on(R"({"type": "Camera", "orthographicSize": 0})"), "A: field Camera.orthographicSize: must be above 0, found 0"},
+        {on(R"({"type": "NavMeshAgent", "speed": -1})"), "A: field NavMeshAgent.speed: cannot be negative, found -1"},
+        {on(R"({"type": "NavMeshAgent", "acceleration": 0})"),
+         "A: field NavMeshAgent.acceleration: must be above 0, found 0"},
+        {on(R"({"type": "BoxCollider2D", "size": [-1, 2]})"),
+         "A: field BoxCollider2D.size: cannot be negative, found [-1, 2]"},
+        {rect(R"({"anchor": [1.5, 0]})"),
+         "A: field rect.anchor: an anchor is a fraction of the parent from 0 to 1, found [1.5, 0]"},
+        {rect(R"({"anchorMin": [0, -0.25]})"),
+         "A: field rect.anchorMin: an anchor is a fraction of the parent from 0 to 1, found [0, -0.25]"},
+        {rect(R"({"anchorMin": [0.6, 0], "anchorMax": [0.4, 1]})"),
+         "A: field rect.anchorMax: lies left of or above anchorMin [0.6, 0], found [0.4, 1]"},
+        {rect(R"({"size": [-10, 20]})"), "A: field rect.size: cannot be negative where the anchors meet, found [-10, 20]"},
+        {rect(R"({"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [-10, -10]})"),
+         "A: field rect.size: cannot be negative where the anchors meet, found [-10, -10]"},
+        {"{\"objects\": [{\"name\": \"A\",\n  \"shown\": true, \"name\": \"B\"}]}",
+         "line 2, column 18: objects[0]: the key \"name\" is given twice"},
+        {R"({"objects": [], "objects": []})", "line 1, column 17: the key \"objects\" is given twice"},
+        {on(R"({"type": "Text", "fontSize": 30, "fontSize": 40})"),
+         "line 1, column 76: objects[0].components[0]: the key \"fontSize\" is given twice"},
+        {R"({"objects": [)" + panelWithTwoLabels + ", " + holder + "]}",
+         "H: field Everything.target: the path Panel/Label could mean more than one object: Panel has two objects "
+         "named Label"},
+        {R"({"objects": [{"name": "Panel", "children": [{"name": "Label"}]}, )" + panelWithTwoLabels + ", " + holder +
+             "]}",
+         "H: field Everything.target: the path Panel/Label could mean more than one object: the scene has two "
+         "objects named Panel"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            load(text);
+            ADD_FAILURE() << "loaded: " << text;
+        } catch (const SceneError& e) {
+            EXPECT_EQ(std::string(e.what()), "scenes/T.json: " + message) << text;
+        }
+    }
+    // Siblings may share a name that no path has to tell apart, and a stretched rectangle's
+    // size may shrink its span.
+    EXPECT_NO_THROW(load(R"({"objects": [)" + panelWithTwoLabels +
+                         R"(, {"name": "Inset", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-40, -40]}}]})"));
+}
+
+// An enumerated field is read and written as its word, and a write that a field's check refuses
+// leaves the field as it was.
+TEST_F(SceneFiles, EnumeratedAndCheckedFieldsThroughTheRegistry) {
+    auto scene = load(R"({"objects": [{"name": "A", "components": [
+        {"type": "Text", "alignment": "left", "verticalAlignment": "bottom", "fontSize": 28}]}]})");
+    auto* text = scene->findComponent<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->alignment, TextAlignment::Left);
+    EXPECT_EQ(text->verticalAlignment, VerticalAlignment::Bottom);
+    const TypeInfo& type = text->typeInfo();
+    EXPECT_EQ(type.field("alignment")->get(text), Value("left"));
+    SceneContext context(*scene);
+    type.field("alignment")->set(text, Value("right"), context);
+    EXPECT_EQ(text->alignment, TextAlignment::Right);
+    EXPECT_THROW(type.field("fontSize")->set(text, Value(2), context), FieldError);
+    EXPECT_EQ(text->fontSize, 28);
 }
 
 std::string repeated(const std::string& piece, std::size_t times) {

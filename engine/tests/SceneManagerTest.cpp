@@ -102,6 +102,7 @@ TEST_F(SceneManager, ABuildListThatCannotBeUsedNamesTheFileAndWhy) {
         {R"({"scenes": [], "extra": 1})", "unknown key \"extra\""},
         {R"({"scenes": ["scenes/First.json", 2]})", "scenes[1]: expected the path of a scene file"},
         {R"({"scenes": [""]})", "scenes[0]: expected the path of a scene file"},
+        {R"({"scenes": [], "scenes": []})", "line 1, column 16: the key \"scenes\" is given twice"},
     };
     auto refusal = [&]() -> std::string {
         try {
