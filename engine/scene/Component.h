@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/registry/TypeInfo.h"
 #include "engine/time/Routine.h"
@@ -34,18 +35,19 @@ public:
     /// the pointer's hit test, taps and the simulator ask it of hundreds of components a frame.
     template <class T>
         requires std::is_base_of_v<Component, T>
-    T* as() {
+    const T* as() const {
         if constexpr (std::is_same_v<T, Component>) {
             return this;
         } else {
             static const TypeInfo& wanted = typeInfoOf<T>();
-            return typeInfo().is(wanted) ? static_cast<T*>(this) : nullptr;
+            if (!type_) type_ = &typeInfo();
+            return type_->is(wanted) ? static_cast<const T*>(this) : nullptr;
         }
     }
     template <class T>
         requires std::is_base_of_v<Component, T>
-    const T* as() const {
-        return const_cast<Component*>(this)->as<T>();
+    T* as() {
+        return const_cast<T*>(std::as_const(*this).template as<T>());
     }
 
     /// The object this component is attached to.
@@ -73,6 +75,8 @@ private:
     // The engine's, kept from the scene when the component is added: draws, routines and log
     // lines ask for it hundreds of times a run.
     Services* services_ = nullptr;
+    // typeInfo(), asked once: the casts ask for it hundreds of times a frame.
+    mutable const TypeInfo* type_ = nullptr;
     bool awoken_ = false;
     bool enabled_ = false;
     bool started_ = false;
