@@ -70,5 +70,6 @@ set(ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ui/EventSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/Graphic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/Image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/PressRelay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/Text.cpp
 )

@@ -14,7 +14,8 @@ using enginetest::Everything;
 namespace {
 
 // Two buttons side by side under a panel that covers the right one when shown; the left
-// button holds a label (which lets the pointer through) and a child picture of its own.
+// button holds a label (which lets the pointer through) and a child picture of its own. The
+// right one's caption lies apart from it and hands its presses over.
 const char* kScene = R"({"objects": [
   {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "components": [{"type": "Canvas"}], "children": [
     {"name": "Counter", "components": [{"type": "Everything"}]},
@@ -28,6 +29,8 @@ const char* kScene = R"({"objects": [
      ]},
     {"name": "Right", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [400, 100], "size": [200, 100]},
      "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "Counter#Everything", "op": "BumpBy", "arg": 1000}]}]},
+    {"name": "RightCaption", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [400, 250], "size": [200, 50]},
+     "components": [{"type": "Image"}, {"type": "PressRelay", "button": "Right#Button"}]},
     {"name": "Blockade", "shown": false, "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [350, 0], "size": [1000, 1000]},
      "components": [{"type": "Image", "color": [0, 0, 0, 0.5]}]}
   ]}
@@ -62,6 +65,7 @@ protected:
 const Vec2 kLeft{200, 150};
 const Vec2 kLeftIcon{110, 110};
 const Vec2 kRight{500, 150};
+const Vec2 kRightCaption{500, 275};
 
 TEST_F(Ui, HitTestingFindsTheTopmostGraphicThatCatchesThePointer) {
     const Scene& scene = *engine.activeScene();
@@ -172,6 +176,30 @@ TEST_F(Ui, HoverHighlightsOnlyForTheMouse) {
     engine.input().queue({InputEvent::Kind::TouchUp, kRight, ""});
     engine.frame(1.0 / 60);
     EXPECT_EQ(engine.ui().stateOf(button("Right")), Button::State::Normal);
+}
+
+// A caption that relays is its button for the pointer: it clicks, highlights and is off with it,
+// and a panel over it stops it as it stops the button.
+TEST_F(Ui, ARelayingCaptionPressesItsButton) {
+    EXPECT_EQ(engine.ui().buttonAt(*engine.activeScene(), kRightCaption), &button("Right"));
+    click(kRightCaption);
+    EXPECT_EQ(counter->count, 1000);
+    engine.input().queue({InputEvent::Kind::MouseMove, kRightCaption, ""});
+    engine.frame(1.0 / 60);
+    EXPECT_EQ(engine.ui().stateOf(button("Right")), Button::State::Highlighted);
+    press(kRightCaption);
+    release(kRight); // a press on the caption and a release on the button are one click
+    EXPECT_EQ(counter->count, 2000);
+    button("Right").interactable = false;
+    click(kRightCaption);
+    button("Right").interactable = true;
+    object("Right").setShown(false);
+    EXPECT_EQ(engine.ui().buttonAt(*engine.activeScene(), kRightCaption), nullptr);
+    click(kRightCaption);
+    object("Right").setShown(true);
+    object("Blockade").setShown(true);
+    click(kRightCaption);
+    EXPECT_EQ(counter->count, 2000);
 }
 
 TEST_F(Ui, ABindingToAMissingOperationStopsTheLoad) {

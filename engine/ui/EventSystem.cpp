@@ -6,6 +6,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PressRelay.h"
 
 namespace engine {
 namespace {
@@ -67,11 +68,16 @@ Graphic* catcherOn(const SceneObject& o) {
     return catcher;
 }
 
-/// The button that a hit on GRAPHIC reaches: the first one on its object or above it.
+/// The button that a hit on GRAPHIC reaches: the first one on its object or above it, or the one
+/// that a relay there hands the press to.
 Button* buttonOf(const Scene& scene, Graphic* graphic) {
     for (SceneObject* o = graphic ? &graphic->object() : nullptr; o && o != &scene.root(); o = o->parent())
-        for (auto& c : o->components())
+        for (auto& c : o->components()) {
             if (Button* b = c->as<Button>()) return b;
+            // A relay to a hidden button catches the press and reaches nothing.
+            if (PressRelay* relay = c->as<PressRelay>())
+                if (Button* b = relay->button) return isLive(b) ? b : nullptr;
+        }
     return nullptr;
 }
 

@@ -116,6 +116,8 @@ public:
     void RetryButton();
     /// Whether the day's score, as it stands, makes a good day (reputation and rating go up).
     bool isGoodDay() const;
+    /// The day's success percentage, from the casting and the production.
+    double dayScore() const;
 
     /// The names its buttons' operations are registered under, which the balance simulator
     /// looks for among the buttons' bindings.
@@ -143,8 +145,6 @@ private:
     void payOnce(bool& paid, engine::SceneObject* button, engine::Text* label, double cost);
     /// Shows the genre board with a fresh script and hides the office it was opened from.
     void openScriptingFrom(engine::SceneObject* office);
-    /// The day's success percentage, from the casting and the production.
-    double dayScore() const;
     /// What the production costs: a multiple of the picked actors' summed value.
     double productionCost() const;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "game/daycycle/PhaseChange.h"
 #include "game/production/OptionTag.h"
 #include "game/scripting/FeelingsControl.h"
@@ -20,12 +19,22 @@ template <class T> void removeFirst(std::vector<T>& list, const T& value) {
     if (auto it = std::find(list.begin(), list.end(), value); it != list.end()) list.erase(it);
 }
 
-engine::Image* pictureOf(engine::Button* button) {
-    if (!button) return nullptr;
-    return button->targetGraphic ? button->targetGraphic : button->object().getComponent<engine::Image>();
+bool holds(const ShowOptions::Pictures& list, const std::shared_ptr<engine::Picture>& picture) {
+    return std::find(list.begin(), list.end(), picture) != list.end();
 }
 
 } // namespace
+
+engine::Image* ShowOptions::pictureOf(const engine::Button* selector) {
+    if (!selector) return nullptr;
+    return selector->targetGraphic ? selector->targetGraphic : selector->object().getComponent<engine::Image>();
+}
+
+std::int32_t ShowOptions::kindOf(const std::shared_ptr<engine::Picture>& picture) const {
+    if (holds(NegativeList, picture)) return option::kNegative;
+    if (holds(CorruptionList, picture)) return option::kCorruption;
+    return option::kPositive;
+}
 
 void ShowOptions::awake() {
     AcptBtn = find("AceptButton");

@@ -6,6 +6,7 @@
 #include "engine/assets/Picture.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/random/Draw.h"
 
 namespace game {
@@ -49,6 +50,11 @@ public:
     void PrepareOptions();
     /// Shows selectors 5 and 6 when corruption options were drawn (a corrupt script, or the tutorial).
     void ShowEverything(bool corruption);
+    /// The image on which a selector shows its option, or null.
+    static engine::Image* pictureOf(const engine::Button* selector);
+    /// The kind of option (its tag) that a picture stands for: negative or corruption when one
+    /// of those lists holds it, otherwise positive.
+    std::int32_t kindOf(const std::shared_ptr<engine::Picture>& picture) const;
 
     void awake() override;
     void start() override;

@@ -1,6 +1,5 @@
 #include "platform/sim/ScreenReading.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/ui/Button.h"
@@ -9,6 +8,7 @@
 #include "game/casting/UICastingMinigame.h"
 #include "game/daycycle/PhaseChange.h"
 #include "game/production/OnProductionSelect.h"
+#include "game/production/OptionTag.h"
 #include "game/production/ShowOptions.h"
 #include "game/scripting/FeelingsControl.h"
 #include "game/standing/PlayerVariables.h"
@@ -19,10 +19,6 @@ namespace {
 
 const game::FeelingsControl* board(const GameTable& table) { return table.phases() ? table.phases()->FC : nullptr; }
 
-bool holds(const game::ShowOptions::Pictures& list, const std::shared_ptr<engine::Picture>& picture) {
-    return std::find(list.begin(), list.end(), picture) != list.end();
-}
-
 /// The whole part of the number a label shows, as a payment takes it; 0 for no number.
 int figureOn(const engine::Text* label) {
     if (!label) return 0;
@@ -30,10 +26,6 @@ int figureOn(const engine::Text* label) {
     const char* text = label->text.c_str();
     if (std::sscanf(text, "%lf", &figure) != 1 || !(figure > -2e9 && figure < 2e9)) return 0;
     return int(figure);
-}
-
-const engine::Image* pictureOf(const engine::Button* button) {
-    return button->targetGraphic ? button->targetGraphic : button->object().getComponent<engine::Image>();
 }
 
 } // namespace
@@ -84,13 +76,15 @@ std::vector<ShownOption> shownOptions(const GameTable& table) {
     if (!draw) return shown;
     for (engine::Button* selector : draw->selectors) {
         if (!selector || !selector->interactable || !selector->object().visible()) continue;
-        const engine::Image* image = pictureOf(selector);
+        const engine::Image* image = game::ShowOptions::pictureOf(selector);
         if (!image) continue;
         ShownOption option;
         option.button = selector;
-        if (holds(draw->NegativeList, image->sprite)) option.kind = OptionKind::Negative;
-        else if (holds(draw->CorruptionList, image->sprite)) option.kind = OptionKind::Corruption;
-        else option.kind = OptionKind::Positive;
+        switch (draw->kindOf(image->sprite)) {
+        case game::option::kNegative: option.kind = OptionKind::Negative; break;
+        case game::option::kCorruption: option.kind = OptionKind::Corruption; break;
+        default: option.kind = OptionKind::Positive; break;
+        }
         shown.push_back(option);
     }
     return shown;

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Describe.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class UICastingMinigame;
+
+/// The fee on each casting card, so the player knows what an actor costs before picking: the
+/// results' actor bill is the two picked fees added up.
+class CastFees : public engine::Component {
+    NOVELA_COMPONENT(CastFees)
+public:
+    UICastingMinigame* screen = nullptr;
+    /// One label per offer slot.
+    std::vector<engine::Text*> labels;
+
+    /// What an actor of that value is paid, as the card says it.
+    static std::string feeText(double value);
+
+    void update() override;
+
+    static void describe(engine::Describe<CastFees>& d);
+};
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "game/daycycle/CountingFigure.h"
+
+namespace game {
+
+NOVELA_REGISTER_RECORD(CountingFigure)
+
+} // namespace game

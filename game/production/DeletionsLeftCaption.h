@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Describe.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class OnProductionSelect;
+
+/// The line beside the production's accept button that counts down the deletions left before
+/// the production accepts itself: "Quedan 3 borrados", "Quedan 2 borrados", "Queda 1 borrado".
+class DeletionsLeftCaption : public engine::Component {
+    NOVELA_COMPONENT(DeletionsLeftCaption)
+public:
+    OnProductionSelect* selection = nullptr;
+    engine::Text* label = nullptr;
+
+    /// The caption after a number of deletions.
+    static std::string captionFor(std::int32_t deleted);
+
+    void update() override;
+
+    static void describe(engine::Describe<DeletionsLeftCaption>& d);
+};
+
+} // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/scene/Describe.h"
+
+namespace game {
+
+class FeelingsControl;
+
+/// The "Guion corrupto" stamp over the genre board's type picture: once the fifth press has
+/// locked the board, a script with any press of the two corrupt genres shows it, so the player
+/// sees what the shortcut did before writing the script.
+class CorruptStamp : public engine::Component {
+    NOVELA_COMPONENT(CorruptStamp)
+public:
+    FeelingsControl* board = nullptr;
+    engine::SceneObject* stamp = nullptr;
+
+    /// Whether the board as it stands earns the stamp.
+    static bool stamps(const FeelingsControl& board);
+
+    void update() override;
+
+    static void describe(engine::Describe<CorruptStamp>& d);
+};
+
+} // namespace game
