@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/casting/UICastingMinigame.h"
+#include "game/daycycle/EpisodeGrade.h"
 #include "game/daycycle/PhaseChange.h"
 #include "game/scripting/FeelingsControl.h"
 #include "game/standing/PlayerVariables.h"
@@ -235,3 +236,17 @@ TEST_F(DayResults, TheTenthDaysGoodActionCountsTowardTheEnding) {
 }
 
 } // namespace
+
+// The grade passes exactly the days that raise reputation and rating, and each band starts at
+// its score.
+TEST(EpisodeGrade, EachBandStartsAtItsScoreAndAGoodDayPasses) {
+    const struct {
+        double score;
+        const char* grade;
+    } cases[] = {
+        {110, "Sobresaliente"}, {90, "Sobresaliente"}, {89, "Notable"},        {75, "Notable"},
+        {74, "Aprobado"},       {60, "Aprobado"},      {59.5, "Insuficiente"}, {30, "Insuficiente"},
+        {29, "Muy deficiente"}, {0, "Muy deficiente"}, {-20, "Muy deficiente"},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(game::EpisodeGrade::gradeFor(c.score), c.grade) << c.score;
+}
