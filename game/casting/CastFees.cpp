@@ -1,13 +1,12 @@
 #include "game/casting/CastFees.h"
 
-#include "engine/core/NumberText.h"
 #include "game/casting/UICastingMinigame.h"
 #include "game/rules/GameRules.h"
 
 namespace game {
 
-std::string CastFees::feeText(double value) {
-    return "Sueldo: " + engine::numberText(value * kClasico.actorFeePerValue);
+engine::Message CastFees::feeText(double value) {
+    return engine::Message::words("Sueldo: {0}").with({engine::Message::number(value * kClasico.actorFeePerValue)});
 }
 
 void CastFees::update() {
@@ -16,8 +15,8 @@ void CastFees::update() {
         engine::Text* label = labels[slot];
         if (!label) continue;
         const bool offered = slot < screen->castOptions.size() && screen->castOptions[slot];
-        std::string text = offered ? feeText(screen->castOptions[slot]->value) : std::string();
-        if (label->text != text) label->text = std::move(text);
+        engine::Message fee = offered ? feeText(screen->castOptions[slot]->value) : engine::Message::verbatim("");
+        if (label->text != fee.raw()) label->show(std::move(fee));
     }
 }
 

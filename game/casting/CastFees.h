@@ -1,8 +1,7 @@
 #pragma once
-#include <cstdint>
-#include <string>
 #include <vector>
 
+#include "engine/i18n/Message.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 
@@ -20,7 +19,7 @@ public:
     std::vector<engine::Text*> labels;
 
     /// What an actor of that value is paid, as the card says it.
-    static std::string feeText(double value);
+    static engine::Message feeText(double value);
 
     void update() override;
 

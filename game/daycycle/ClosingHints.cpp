@@ -1,21 +1,25 @@
 #include "game/daycycle/ClosingHints.h"
 
-#include "engine/core/NumberText.h"
 #include "game/daycycle/PhaseChange.h"
 #include "game/rules/GameRules.h"
 
 namespace game {
 
-std::string ClosingHints::ratingText(bool goodDay) {
+engine::Message ClosingHints::ratingText(bool goodDay) {
+    using engine::Message;
     // The rating points the row shows reach this on a good day.
-    const std::string points = engine::numberText(kClasico.goodDayScore * kClasico.ratingPerScore);
-    return goodDay ? "Rating: sube 1 (" + points + " puntos o más)" : "Rating: baja 1 (menos de " + points + " puntos)";
+    Message points = Message::number(kClasico.goodDayScore * kClasico.ratingPerScore);
+    return (goodDay ? Message::words("Rating: sube 1 ({0} puntos o más)")
+                    : Message::words("Rating: baja 1 (menos de {0} puntos)"))
+        .with({std::move(points)});
 }
 
-std::string ClosingHints::reputationText(bool goodDay, bool allPaid) {
+engine::Message ClosingHints::reputationText(bool goodDay, bool allPaid) {
+    using engine::Message;
     // A good day earns a point and an unpaid cost takes one, when the day is closed.
-    if (goodDay) return allPaid ? "Reputación: +1 al cerrar el día" : "Reputación: +1 si paga todo";
-    return allPaid ? "Reputación: se mantiene" : "Reputación: −1 si no paga todo";
+    if (goodDay)
+        return allPaid ? Message::words("Reputación: +1 al cerrar el día") : Message::words("Reputación: +1 si paga todo");
+    return allPaid ? Message::words("Reputación: se mantiene") : Message::words("Reputación: −1 si no paga todo");
 }
 
 void ClosingHints::update() {
@@ -25,8 +29,8 @@ void ClosingHints::update() {
     const std::int32_t shown = (goodDay ? 2 : 0) + (allPaid ? 1 : 0);
     if (shown == shownCase_) return;
     shownCase_ = shown;
-    engine::setTextIfThere(ratingCaption, ratingText(goodDay));
-    engine::setTextIfThere(reputationCaption, reputationText(goodDay, allPaid));
+    engine::showIfThere(ratingCaption, ratingText(goodDay));
+    engine::showIfThere(reputationCaption, reputationText(goodDay, allPaid));
 }
 
 void ClosingHints::describe(engine::Describe<ClosingHints>& d) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
+#include "engine/i18n/Message.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 
@@ -21,9 +21,9 @@ public:
     engine::Text* reputationCaption = nullptr;
 
     /// The rating row's caption for a good day or not.
-    static std::string ratingText(bool goodDay);
+    static engine::Message ratingText(bool goodDay);
     /// The reputation row's caption, by the day's score and whether both costs are paid.
-    static std::string reputationText(bool goodDay, bool allPaid);
+    static engine::Message reputationText(bool goodDay, bool allPaid);
 
     void update() override;
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/i18n/Message.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 
@@ -21,17 +22,16 @@ public:
     engine::Text* label = nullptr;
 
     /// What the label says on DAY of the run, or on the tutorial's practice day.
-    static std::string textFor(std::int32_t day, bool practice);
+    static engine::Message textFor(std::int32_t day, bool practice);
 
     void update() override;
 
     static void describe(engine::Describe<DayOfRunLabel>& d);
 
 private:
-    // The day the text was made for (0 the practice day), so a frame that changes nothing
+    // The day the label was written for (0 the practice day), so a frame that changes nothing
     // costs a comparison.
     std::int32_t shownDay_ = -1;
-    std::string text_;
 };
 
 } // namespace game

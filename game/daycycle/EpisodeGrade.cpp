@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/NumberText.h"
+#include "engine/i18n/Marks.h"
 #include "game/daycycle/PhaseChange.h"
 #include "game/rules/GameRules.h"
 
@@ -17,11 +17,11 @@ struct Grade {
 // Highest first. "Aprobado" starts at the good day's score, so a pass is exactly a day that
 // raises reputation and rating; the best casting and production reach about 110.
 constexpr std::array<Grade, 5> kGrades{{
-    {30, "Sobresaliente"},
-    {15, "Notable"},
-    {0, "Aprobado"},
-    {-kClasico.goodDayScore / 2, "Insuficiente"},
-    {-1e300, "Muy deficiente"},
+    {30, N_("Sobresaliente")},
+    {15, N_("Notable")},
+    {0, N_("Aprobado")},
+    {-kClasico.goodDayScore / 2, N_("Insuficiente")},
+    {-1e300, N_("Muy deficiente")},
 }};
 
 } // namespace
@@ -32,9 +32,10 @@ const char* EpisodeGrade::gradeFor(double score) {
     return kGrades.back().name;
 }
 
-std::string EpisodeGrade::lineFor(double score) {
-    return std::string("Nota del episodio: ") + gradeFor(score) + " (" + engine::numberText(score) + " puntos; " +
-           "un buen día pide " + engine::numberText(kClasico.goodDayScore) + ")";
+engine::Message EpisodeGrade::lineFor(double score) {
+    using engine::Message;
+    return Message::words("Nota del episodio: {0} ({1} puntos; un buen día pide {2})")
+        .with({Message::words(gradeFor(score)), Message::number(score), Message::number(kClasico.goodDayScore)});
 }
 
 void EpisodeGrade::update() {
@@ -42,7 +43,7 @@ void EpisodeGrade::update() {
     const double score = phase->dayScore();
     if (score == shownScore_) return;
     shownScore_ = score;
-    label->text = lineFor(score);
+    label->show(lineFor(score));
     label->color = score >= kClasico.goodDayScore ? passColor : failColor;
 }
 

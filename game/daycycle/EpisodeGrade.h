@@ -1,7 +1,7 @@
 #pragma once
-#include <string>
 
 #include "engine/core/Color.h"
+#include "engine/i18n/Message.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 
@@ -22,7 +22,7 @@ public:
     /// The grade's name for a score.
     static const char* gradeFor(double score);
     /// The whole line for a score.
-    static std::string lineFor(double score);
+    static engine::Message lineFor(double score);
 
     void update() override;
 

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/NumberText.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Services.h"
@@ -12,15 +11,16 @@
 
 namespace game {
 
-std::string ResultsCountUp::countedText(const std::string& target, double t) {
+engine::Message ResultsCountUp::counted(const std::string& target, double t) {
     double value = 0;
     const char* end = target.data() + target.size();
     const auto [stop, error] = std::from_chars(target.data(), end, value);
-    if (t >= 1 || error != std::errc() || stop != end || !std::isfinite(value)) return target;
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return engine::Message::verbatim(target);
+    if (t >= 1) return engine::Message::number(value);
     // Fast at first and settling at the end, in whole steps; the last frame shows the figure
     // itself, fractions and all.
     const double eased = 1 - std::pow(1 - std::clamp(t, 0.0, 1.0), 3);
-    return engine::numberText(std::trunc(value * eased));
+    return engine::Message::number(std::trunc(value * eased));
 }
 
 void ResultsCountUp::onEnable() {
@@ -51,7 +51,7 @@ void ResultsCountUp::show(double t) {
     for (size_t i = 0; i < figures.size(); ++i) {
         const CountingFigure& f = figures[i];
         if (!f.figure || !f.counter) continue;
-        f.counter->text = countedText(targets_[i], t);
+        f.counter->show(counted(targets_[i], t));
         f.counter->color = f.figure->color; // red until paid, as the figure
         f.figure->object().setShown(false);
         f.counter->object().setShown(true);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/i18n/Message.h"
 #include "engine/scene/Describe.h"
 #include "game/daycycle/CountingFigure.h"
 
@@ -18,9 +19,9 @@ public:
     /// How long the count takes, in game seconds (the pause menu holds it).
     double seconds = 0.8;
 
-    /// What a counter shows for a figure's TARGET text at a fraction T of the count, 0 to 1;
-    /// the target itself at 1, and for a text that is no number.
-    static std::string countedText(const std::string& target, double t);
+    /// What a counter shows for a figure's TARGET text (plain decimal) at a fraction T of the
+    /// count, 0 to 1: the target itself at 1, and for a text that is no number.
+    static engine::Message counted(const std::string& target, double t);
 
     void onEnable() override;
     void update() override;

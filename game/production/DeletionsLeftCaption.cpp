@@ -1,23 +1,23 @@
 #include "game/production/DeletionsLeftCaption.h"
 
-#include "engine/core/NumberText.h"
 #include "game/production/AceptScene.h"
 #include "game/production/OnProductionSelect.h"
 
 namespace game {
 
-std::string DeletionsLeftCaption::captionFor(std::int32_t deleted) {
+engine::Message DeletionsLeftCaption::captionFor(std::int32_t deleted) {
+    using engine::Message;
     const std::int32_t left = AceptScene::kDeletionsToAccept - deleted;
     // From the third on the production is accepted and the board gone.
-    if (left <= 0) return {};
-    if (left == 1) return "Queda 1 borrado";
-    return "Quedan " + engine::numberText(left) + " borrados";
+    if (left <= 0) return Message::verbatim("");
+    return Message::plural("Queda {0} borrado", "Quedan {0} borrados", left).with({Message::number(left)});
 }
 
 void DeletionsLeftCaption::update() {
     if (!selection || !label) return;
-    std::string text = captionFor(selection->Deleted);
-    if (label->text != text) label->text = std::move(text);
+    // Written only when it changes, so the label keeps what it drew for the frames between.
+    engine::Message caption = captionFor(selection->Deleted);
+    if (label->text != caption.raw()) label->show(std::move(caption));
 }
 
 void DeletionsLeftCaption::describe(engine::Describe<DeletionsLeftCaption>& d) {

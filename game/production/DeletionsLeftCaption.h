@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
+#include "engine/i18n/Message.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Text.h"
 
@@ -18,7 +18,7 @@ public:
     engine::Text* label = nullptr;
 
     /// The caption after a number of deletions.
-    static std::string captionFor(std::int32_t deleted);
+    static engine::Message captionFor(std::int32_t deleted);
 
     void update() override;
 

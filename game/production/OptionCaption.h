@@ -3,16 +3,18 @@
 #include <string>
 
 #include "engine/assets/Picture.h"
+#include "engine/i18n/Marks.h"
 #include "engine/scene/Describe.h"
 
 namespace game {
 
-/// What a production option's picture shows, in a few words under it ("Boda de ensueño").
+/// What a production option's picture shows, in a few words under it ("Boda de ensueño"); the
+/// catalogs translate it as the label draws it.
 struct OptionCaption {
     NOVELA_RECORD(OptionCaption)
 public:
     std::shared_ptr<engine::Picture> picture;
-    std::string text;
+    std::string text = N_("");
 
     static void describe(engine::Describe<OptionCaption>& d) {
         d.field("picture", &OptionCaption::picture).field("text", &OptionCaption::text);
