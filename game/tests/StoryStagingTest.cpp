@@ -128,6 +128,15 @@ TEST_F(StoryStaging, EveryPortraitAndLayoutIsAStateOfThePanel) {
         }
 }
 
+// A tutorial story says what the player needs before acting and then lets them act: six lines
+// at most, in either language, on every path.
+TEST_F(StoryStaging, EveryTutorialStoryFitsInSixLines) {
+    for (const auto& path : paths_) {
+        if (path.empty() || path.front().story.rfind("tutorial", 0) != 0) continue;
+        EXPECT_LE(path.size(), 6u) << path.front().story << " runs to " << path.size() << " lines";
+    }
+}
+
 bool overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -145,12 +154,12 @@ TEST(StoryPlaces, EachBoardsStoryLeavesWhatItNamesInSight) {
          {"Card/Romance", "Card/Drama", "Card/Suspense", "Card/Comedy", "Card/Corruption", "Card/TrueEvil",
           "Card/TurnsText", "Card/TurnsLeft", "Card/TypeFrame", "Card/Write"}},
         {"CastingMinigame",
-         {"Slot0/Name", "Slot0/Quality", "Slot0/Words", "Slot1/Name", "Slot1/Quality", "Slot1/Words", "Slot2/Name",
-          "Slot2/Quality", "Slot2/Words", "Restart"}},
+         {"Slot0/Name", "Slot0/Quality", "Slot0/Fee", "Slot0/Words", "Slot1/Name", "Slot1/Quality", "Slot1/Fee",
+          "Slot1/Words", "Slot2/Name", "Slot2/Quality", "Slot2/Fee", "Slot2/Words", "Restart"}},
         {"ProductionMinigame",
          {"SelectProduction/Selector1", "SelectProduction/Selector2", "SelectProduction/Selector3",
           "SelectProduction/Selector4", "SelectProduction/Selector5", "SelectProduction/Selector6", "AceptButton"}},
-        {"Resume", {"Card/Rows", "Card/PayUP1", "Card/PayUP2", "Card/CloseButton"}},
+        {"Resume", {"Card/Grade", "Card/Rows", "Card/PayUP1", "Card/PayUP2", "Card/CloseButton"}},
     };
     engine::Engine eng{NOVELA_CONTENT};
     eng.loadSceneNow(eng.sceneIndex("Game"));
