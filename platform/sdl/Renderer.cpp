@@ -11,6 +11,7 @@
 #include "engine/scene/TreeWalk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressRelay.h"
 #include "engine/ui/Text.h"
 #include "platform/sdl/LabelLimit.h"
 
@@ -93,11 +94,15 @@ void Renderer::draw(engine::Engine& engine) {
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
     if (engine::Scene* scene = engine.activeScene()) {
-        // A button tints the image it targets, which need not be on its own object.
+        // A button tints the image it targets, which need not be on its own object, and the
+        // image of a caption that relays its presses to it, which reads as the same button.
         tints_.clear();
         engine::walkVisibleBelow(scene->root(), [&](const engine::SceneObject& o) {
             if (auto* b = o.getComponent<engine::Button>(); b && b->targetGraphic)
                 tints_[b->targetGraphic] = b->tintFor(engine.ui().stateOf(*b));
+            if (auto* relay = o.getComponent<engine::PressRelay>(); relay && relay->button)
+                if (auto* image = o.getComponent<engine::Image>())
+                    tints_[image] = relay->button->tintFor(engine.ui().stateOf(*relay->button));
             return engine::Walk::Continue;
         });
         camera_ = engine::Camera::main(*scene);
