@@ -17,9 +17,12 @@ engine::Message ClosingHints::ratingText(bool goodDay) {
 engine::Message ClosingHints::reputationText(bool goodDay, bool allPaid) {
     using engine::Message;
     // A good day earns a point and an unpaid cost takes one, when the day is closed.
-    if (goodDay)
-        return allPaid ? Message::words("Reputación: +1 al cerrar el día") : Message::words("Reputación: +1 si paga todo");
-    return allPaid ? Message::words("Reputación: se mantiene") : Message::words("Reputación: −1 si no paga todo");
+    if (goodDay) {
+        if (allPaid) return Message::words("Reputación: +1 al cerrar el día");
+        return Message::words("Reputación: +1 si paga todo");
+    }
+    if (allPaid) return Message::words("Reputación: se mantiene");
+    return Message::words("Reputación: −1 si no paga todo");
 }
 
 void ClosingHints::update() {
