@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -14,8 +14,6 @@ public:
     /// The button that a press here reaches while it is shown (while it is hidden, nothing);
     /// none lets the press go on to the buttons above.
     Button* button = nullptr;
-
-    static void describe(Describe<PressRelay>& d) { d.field("button", &PressRelay::button); }
 };
 
 } // namespace engine

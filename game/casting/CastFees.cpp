@@ -1,5 +1,6 @@
 #include "game/casting/CastFees.h"
 
+#include "engine/scene/Describe.h"
 #include "game/casting/UICastingMinigame.h"
 #include "game/rules/GameRules.h"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/i18n/Message.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -22,8 +22,6 @@ public:
     static engine::Message feeText(double value);
 
     void update() override;
-
-    static void describe(engine::Describe<CastFees>& d);
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/daycycle/ClosingHints.h"
 
+#include "engine/scene/Describe.h"
 #include "game/daycycle/PhaseChange.h"
 #include "game/rules/GameRules.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/i18n/Message.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -26,8 +26,6 @@ public:
     static engine::Message reputationText(bool goodDay, bool allPaid);
 
     void update() override;
-
-    static void describe(engine::Describe<ClosingHints>& d);
 
 private:
     std::int32_t shownCase_ = -1; // which of the four cases the captions show

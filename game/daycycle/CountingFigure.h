@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -12,10 +12,6 @@ struct CountingFigure {
 public:
     engine::Text* figure = nullptr;
     engine::Text* counter = nullptr;
-
-    static void describe(engine::Describe<CountingFigure>& d) {
-        d.field("figure", &CountingFigure::figure).field("counter", &CountingFigure::counter);
-    }
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/daycycle/DayOfRunLabel.h"
 
+#include "engine/scene/Describe.h"
 #include <algorithm>
 
 #include "game/daycycle/PhaseChange.h"

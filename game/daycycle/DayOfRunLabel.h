@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/i18n/Message.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -25,8 +25,6 @@ public:
     static engine::Message textFor(std::int32_t day, bool practice);
 
     void update() override;
-
-    static void describe(engine::Describe<DayOfRunLabel>& d);
 
 private:
     // The day the label was written for (0 the practice day), so a frame that changes nothing

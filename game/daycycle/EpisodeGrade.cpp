@@ -1,5 +1,6 @@
 #include "game/daycycle/EpisodeGrade.h"
 
+#include "engine/scene/Describe.h"
 #include <array>
 
 #include "engine/i18n/Marks.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/i18n/Message.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -25,8 +25,6 @@ public:
     static engine::Message lineFor(double score);
 
     void update() override;
-
-    static void describe(engine::Describe<EpisodeGrade>& d);
 
 private:
     double shownScore_ = -1e300; // no score is this low, so the first frame writes the line

@@ -1,5 +1,6 @@
 #include "game/daycycle/ResultsCountUp.h"
 
+#include "engine/scene/Describe.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>

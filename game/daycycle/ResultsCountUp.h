@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/i18n/Message.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "game/daycycle/CountingFigure.h"
 
 namespace game {
@@ -26,8 +26,6 @@ public:
     void onEnable() override;
     void update() override;
     void onDisable() override;
-
-    static void describe(engine::Describe<ResultsCountUp>& d);
 
 private:
     /// Shows every figure as it stands, counters hidden.

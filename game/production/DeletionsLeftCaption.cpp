@@ -1,5 +1,6 @@
 #include "game/production/DeletionsLeftCaption.h"
 
+#include "engine/scene/Describe.h"
 #include "game/production/AceptScene.h"
 #include "game/production/OnProductionSelect.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/i18n/Message.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -21,8 +21,6 @@ public:
     static engine::Message captionFor(std::int32_t deleted);
 
     void update() override;
-
-    static void describe(engine::Describe<DeletionsLeftCaption>& d);
 };
 
 } // namespace game

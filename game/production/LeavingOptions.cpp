@@ -1,5 +1,6 @@
 #include "game/production/LeavingOptions.h"
 
+#include "engine/scene/Describe.h"
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -31,8 +31,6 @@ public:
 
     void onEnable() override;
     void update() override;
-
-    static void describe(engine::Describe<LeavingOptions>& d);
 
 private:
     /// What the board looked like at the last frame, so a deletion shows as a change.

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Picture.h"
 #include "engine/i18n/Marks.h"
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 
 namespace game {
 
@@ -15,10 +15,6 @@ struct OptionCaption {
 public:
     std::shared_ptr<engine::Picture> picture;
     std::string text = N_("");
-
-    static void describe(engine::Describe<OptionCaption>& d) {
-        d.field("picture", &OptionCaption::picture).field("text", &OptionCaption::text);
-    }
 };
 
 } // namespace game

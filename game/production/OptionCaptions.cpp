@@ -1,5 +1,6 @@
 #include "game/production/OptionCaptions.h"
 
+#include "engine/scene/Describe.h"
 #include "game/production/OptionTag.h"
 #include "game/production/ShowOptions.h"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 #include "game/production/OptionCaption.h"
 
@@ -27,8 +27,6 @@ public:
     const std::string& captionOf(const std::shared_ptr<engine::Picture>& picture) const;
 
     void update() override;
-
-    static void describe(engine::Describe<OptionCaptions>& d);
 };
 
 } // namespace game

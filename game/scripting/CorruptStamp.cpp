@@ -1,5 +1,6 @@
 #include "game/scripting/CorruptStamp.h"
 
+#include "engine/scene/Describe.h"
 #include "game/scripting/FeelingsControl.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -18,8 +18,6 @@ public:
     static bool stamps(const FeelingsControl& board);
 
     void update() override;
-
-    static void describe(engine::Describe<CorruptStamp>& d);
 };
 
 } // namespace game
