@@ -5,7 +5,8 @@
 namespace engine {
 
 void Image::describe(Describe<Image>& d) {
-    d.base<Graphic>().field("sprite", &Image::sprite).field("preserveAspect", &Image::preserveAspect);
+    d.base<Graphic>().field("sprite", &Image::sprite).field("preserveAspect", &Image::preserveAspect)
+        .field("bleed", &Image::bleed).field("fixedEnds", &Image::fixedEnds);
 }
 
 NOVELA_REGISTER(Image)

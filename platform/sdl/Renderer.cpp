@@ -106,6 +106,7 @@ void Renderer::draw(engine::Engine& engine) {
             return engine::Walk::Continue;
         });
         camera_ = engine::Camera::main(*scene);
+        scale_ = box.scale();
         language_ = &engine.language();
         // Nothing spills onto the bars.
         clip_ = snapped(box.viewport());
@@ -138,28 +139,78 @@ void Renderer::drawImage(const engine::Image& image, const engine::Rect& pixels)
     engine::Color color = image.color;
     if (auto it = tints_.find(&image); it != tints_.end()) color = color * it->second;
     if (color.a <= 0 || !drawable(pixels)) return;
+    if (image.bleed) {
+        drawBleeding(image, pixels, color);
+        return;
+    }
     if (!image.sprite) {
-        const SDL_Rect r = within(edges(pixels), clip_);
-        if (r.w < 1 || r.h < 1) return;
-        const Uint8 alpha = channel(color.a);
-        // An opaque fill is a plain copy; the software renderer blends every pixel otherwise, which
-        // made a full-screen backdrop half the cost of a frame.
-        SDL_SetRenderDrawBlendMode(target_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(target_, channel(color.r), channel(color.g), channel(color.b), alpha);
-        SDL_RenderFillRect(target_, &r);
+        fill(within(edges(pixels), clip_), color);
         return;
     }
     const std::string& file = image.sprite->fullPath();
     const engine::Rect whole = edges(image.preserveAspect ? fitted(pixels, pictures_.naturalSize(file)) : pixels);
     // Only the part inside the output is copied (and, for a picture drawn far larger than the
     // output, rasterised), so no drawn size costs more than the window.
-    const SDL_Rect shown = within(whole, clip_);
+    copy(file, whole, within(whole, clip_), color);
+}
+
+void Renderer::drawBleeding(const engine::Image& image, const engine::Rect& pixels, engine::Color color) {
+    // The screen's whole width, between the bars above and below that a taller screen keeps.
+    const SDL_Rect screen{0, clip_.y, output_.x, clip_.h};
+    // A side that lies on the canvas's edge moves out to the screen's.
+    constexpr double kOnTheEdge = 0.5;
+    const double left = pixels.x <= clip_.x + kOnTheEdge ? screen.x : pixels.x;
+    const double right =
+        pixels.x + pixels.width >= clip_.x + clip_.w - kOnTheEdge ? screen.x + screen.w : pixels.x + pixels.width;
+    const engine::Rect reach = edges({left, pixels.y, right - left, pixels.height});
+    const SDL_Rect wide{int(reach.x), int(reach.y), int(reach.width), int(reach.height)};
+    SDL_RenderSetClipRect(target_, &screen);
+    if (!image.sprite) {
+        fill(within(reach, screen), color);
+    } else if (image.fixedEnds > 0) {
+        // Rasterised at its rectangle's size; its ends are copied to the screen's edges as they
+        // are and its middle is stretched between them.
+        const engine::Rect whole = edges(pixels);
+        const int w = int(whole.width), h = int(whole.height), x = int(whole.x), y = int(whole.y);
+        const int end = std::clamp(int(std::lround(image.fixedEnds * scale_)), 0, w / 2);
+        const std::string& file = image.sprite->fullPath();
+        const SDL_Rect leftEnd{wide.x, y, end, h}, rightEnd{wide.x + wide.w - end, y, end, h};
+        const SDL_Rect middle{wide.x + end, y, wide.w - 2 * end, h};
+        copy(file, whole, {x, y, end, h}, color, &leftEnd);
+        copy(file, whole, {x + w - end, y, end, h}, color, &rightEnd);
+        copy(file, whole, {x + end, y, w - 2 * end, h}, color, &middle);
+    } else {
+        // At its own proportions and its rectangle's height, centred: what is wider than the
+        // rectangle shows on a wider screen.
+        const std::string& file = image.sprite->fullPath();
+        const SDL_Point natural = pictures_.naturalSize(file);
+        if (natural.x > 0 && natural.y > 0) {
+            const double width = pixels.height * natural.x / natural.y;
+            const engine::Rect whole = edges({pixels.x + (pixels.width - width) / 2, pixels.y, width, pixels.height});
+            copy(file, whole, within(whole, screen), color);
+        }
+    }
+    SDL_RenderSetClipRect(target_, &clip_);
+}
+
+void Renderer::fill(const SDL_Rect& r, engine::Color color) {
+    if (r.w < 1 || r.h < 1) return;
+    const Uint8 alpha = channel(color.a);
+    // An opaque fill is a plain copy; the software renderer blends every pixel otherwise, which
+    // made a full-screen backdrop half the cost of a frame.
+    SDL_SetRenderDrawBlendMode(target_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target_, channel(color.r), channel(color.g), channel(color.b), alpha);
+    SDL_RenderFillRect(target_, &r);
+}
+
+void Renderer::copy(const std::string& file, const engine::Rect& whole, const SDL_Rect& shown, engine::Color color,
+                    const SDL_Rect* onto) {
     if (shown.w < 1 || shown.h < 1) return;
     const auto piece = pictures_.piece(file, whole, shown, output_);
     if (!piece) return;
     SDL_SetTextureColorMod(piece->texture, channel(color.r), channel(color.g), channel(color.b));
     SDL_SetTextureAlphaMod(piece->texture, channel(color.a));
-    SDL_RenderCopy(target_, piece->texture, &piece->source, &shown);
+    SDL_RenderCopy(target_, piece->texture, &piece->source, onto ? onto : &shown);
 }
 
 void Renderer::drawSprite(const engine::SpriteRenderer& sprite, const Letterbox& box) {

@@ -53,6 +53,13 @@ private:
     /// Draws the pictures and labels of one visible object (not its children).
     void drawObject(const engine::SceneObject& object, const Letterbox& box);
     void drawImage(const engine::Image& image, const engine::Rect& pixels);
+    /// An image that reaches past the canvas's sides to the screen's edges.
+    void drawBleeding(const engine::Image& image, const engine::Rect& pixels, engine::Color color);
+    /// A plain colour over R.
+    void fill(const SDL_Rect& r, engine::Color color);
+    /// The part SHOWN of FILE drawn over WHOLE, copied onto SHOWN itself or onto ONTO (stretched).
+    void copy(const std::string& file, const engine::Rect& whole, const SDL_Rect& shown, engine::Color color,
+              const SDL_Rect* onto = nullptr);
     void drawText(const engine::Text& text, const engine::Rect& pixels, double scale);
     /// A picture of the world, placed through the main camera and turned by its object's rotation.
     void drawSprite(const engine::SpriteRenderer& sprite, const Letterbox& box);
@@ -73,6 +80,7 @@ private:
     const engine::Language* language_ = nullptr;
     SDL_Point output_{0, 0};
     SDL_Rect clip_{0, 0, 0, 0}; // the canvas in output pixels, this frame
+    double scale_ = 1;          // output pixels per canvas pixel, this frame
     int framesSinceResize_ = kSettleFrames;
 };
 

@@ -331,4 +331,62 @@ TEST_F(RendererTest, LetterboxesTheCanvasWithBlackBars) {
     EXPECT_TRUE(sameColour(square.pixel(60, 280), kButton));
 }
 
+// On a screen wider than the canvas, bleeding images reach out to its edges while everything else
+// keeps to the canvas: a colour fills out, a picture drawn wider than the canvas shows its sides,
+// and a bar's ends move out to the screen's edges as they are.
+const char* kWideScene = R"({"objects": [
+  {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "components": [{"type": "Canvas"}], "children": [
+    {"name": "Bleeds", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [0, 0], "size": [1920, 200]},
+     "components": [{"type": "Image", "color": "#204060", "bleed": true}]},
+    {"name": "Keeps", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [0, 200], "size": [1920, 200]},
+     "components": [{"type": "Image", "color": "#c08040"}]},
+    {"name": "Wide", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [0, 400], "size": [1920, 200]},
+     "components": [{"type": "Image", "sprite": "wide.svg", "bleed": true}]},
+    {"name": "Bar", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [0, 600], "size": [1920, 200]},
+     "components": [{"type": "Image", "sprite": "bar.svg", "bleed": true, "fixedEnds": 200}]}
+  ]}
+]})";
+
+// 2560 x 200 on the canvas: red for the 320 pixels left of the canvas, blue for those right of it.
+const char* kWide = R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="10" viewBox="0 0 128 10">
+  <rect x="0" y="0" width="16" height="10" fill="#ff0000"/><rect x="16" y="0" width="96" height="10" fill="#ffffff"/>
+  <rect x="112" y="0" width="16" height="10" fill="#0000ff"/></svg>)";
+// 1920 x 200 on the canvas: ends of 200 pixels, red on the left and blue on the right.
+const char* kBar = R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="10" viewBox="0 0 96 10">
+  <rect x="0" y="0" width="10" height="10" fill="#ff0000"/><rect x="10" y="0" width="76" height="10" fill="#ffffff"/>
+  <rect x="86" y="0" width="10" height="10" fill="#0000ff"/></svg>)";
+
+TEST_F(RendererTest, BleedingImagesReachTheEdgesOfAWiderScreen) {
+    folder.write("wide.svg", kWide);
+    folder.write("bar.svg", kBar);
+    engine.setScene(engine::SceneLoader::fromText("wide.json", kWideScene, "Wide", 0, engine));
+    engine.frame(1.0 / 60);
+    const Rgba black{0, 0, 0, 255}, red{255, 0, 0, 255}, white{255, 255, 255, 255}, blue{0, 0, 255, 255};
+    struct Case {
+        int width;
+        int x, y;
+        Rgba colour;
+    };
+    // At 2400 x 1080 the canvas starts at x 240.
+    const Case cases[] = {
+        {2400, 10, 100, kBackdrop}, {2400, 2390, 100, kBackdrop}, {2400, 10, 300, black},
+        {2400, 250, 300, kButton},  {2400, 2170, 300, black},     {2400, 100, 500, red},
+        {2400, 300, 500, white},    {2400, 2300, 500, blue},      {2400, 5, 700, red},
+        {2400, 195, 700, red},      {2400, 210, 700, white},      {2400, 2190, 700, white},
+        {2400, 2210, 700, blue},    {2400, 2395, 700, blue},
+        // At the canvas's own shape nothing changes: the wide picture's sides stay out of sight.
+        {1920, 5, 500, white},      {1920, 1915, 500, white},     {1920, 5, 700, red},
+        {1920, 1000, 700, white},   {1920, 1915, 700, blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " wide at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        SoftwareTarget screen(c.width, 1080);
+        std::string error;
+        auto r = sdlfront::Renderer::create(screen.renderer(), engine.log(), error);
+        ASSERT_TRUE(r) << error;
+        r->draw(engine);
+        EXPECT_TRUE(sameColour(screen.pixel(c.x, c.y), c.colour));
+    }
+}
+
 } // namespace

@@ -15,6 +15,12 @@
 //       character walks to)
 //   screenshot_probe letterboxed FILE.png WIDTH HEIGHT
 //       succeeds when FILE is WIDTH x HEIGHT, black on the bars and drawn inside the canvas
+//   screenshot_probe fills-width FILE.png
+//       succeeds when FILE, wider than the canvas, is drawn out to its left and right edges
+//       from top to bottom (backdrops and bars that bleed)
+//   screenshot_probe canvas-matches X Y W H WIDE.png NARROW.png
+//       succeeds when the canvas rectangle looks the same in two screenshots drawn at the same
+//       scale into outputs of different widths (the layout does not move on a wider screen)
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -143,6 +149,42 @@ int letterboxed(const std::string& file, int width, int height) {
     return 0;
 }
 
+int fillsWidth(const std::string& file) {
+    Surface shot = readPng(file);
+    int black = 0;
+    for (int y = 0; y < shot->h; y += 8)
+        for (int x : {0, 1, shot->w - 2, shot->w - 1}) {
+            const SDL_Color c = pixel(shot.get(), x, y);
+            if (c.r == 0 && c.g == 0 && c.b == 0) ++black;
+        }
+    if (black > 0) {
+        std::fprintf(stderr, "screenshot_probe: %s is black at %d places along its sides\n", file.c_str(), black);
+        return 1;
+    }
+    return 0;
+}
+
+int canvasMatches(const engine::Rect& canvas, const std::string& wide, const std::string& narrow) {
+    Surface a = readPng(wide);
+    Surface b = readPng(narrow);
+    const sdlfront::Letterbox boxA(a->w, a->h), boxB(b->w, b->h);
+    if (boxA.scale() != boxB.scale()) fail("the two screenshots are drawn at different scales");
+    int changed = 0;
+    const engine::Rect r = boxB.toPixels(canvas);
+    const engine::Vec2 shift = boxA.toPixel({0, 0}) - boxB.toPixel({0, 0});
+    for (int y = int(r.y); y < int(r.y + r.height); ++y)
+        for (int x = int(r.x); x < int(r.x + r.width); ++x) {
+            const SDL_Color p = pixel(a.get(), x + int(shift.x), y + int(shift.y)), q = pixel(b.get(), x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) ++changed;
+        }
+    if (changed > 0) {
+        std::fprintf(stderr, "screenshot_probe: %d pixels of the canvas differ between %s and %s\n", changed,
+                     wide.c_str(), narrow.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +197,10 @@ int main(int argc, char** argv) {
     if (command == "area-differs" && argc == 8)
         return regionDiffers({std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4]), std::atof(argv[5])}, argv[6], argv[7]);
     if (command == "letterboxed" && argc == 5) return letterboxed(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (command == "fills-width" && argc == 3) return fillsWidth(argv[2]);
+    if (command == "canvas-matches" && argc == 8)
+        return canvasMatches({std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4]), std::atof(argv[5])}, argv[6], argv[7]);
     fail("usage: letterboxed FILE WIDTH HEIGHT | click-point SCENE PATH WIDTH HEIGHT | shows-own-colour SCENE PATH FILE | "
-         "region-differs SCENE PATH BEFORE AFTER | canvas-point X Y WIDTH HEIGHT | area-differs X Y W H BEFORE AFTER");
+         "region-differs SCENE PATH BEFORE AFTER | canvas-point X Y WIDTH HEIGHT | area-differs X Y W H BEFORE AFTER | "
+         "fills-width FILE | canvas-matches X Y W H WIDE NARROW");
 }
