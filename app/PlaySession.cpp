@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "game/menus/ScreenChoice.h"
+#include "game/settings/Settings.h"
 #include "game/settings/StartingLanguage.h"
 #include "platform/sdl/Screenshot.h"
 
@@ -49,10 +51,11 @@ std::optional<int> PlaySession::start() {
     }
 
     engine.setCatalogFolder(AppOptions::catalogFolder(engine.contentDir()));
-    const auto settings = game::readSettings(engine.dataFolder().path() + "/" + std::string(game::kSettingsFileName));
+    const auto settings = game::readSettings(game::settingsPath(engine.dataFolder()));
     if (!settings.problem.empty()) engine.log().error(settings.problem);
     engine.setLanguage(game::startingLanguage(options_.language, settings.settings, std::getenv("LANGUAGE"),
                                               std::getenv("LANG")));
+    engine.setFullscreen(settings.settings.fullscreen);
     const int index = options_.scene.empty() ? 0 : engine.sceneIndex(options_.scene);
     if (index < 0 || engine.buildList().empty()) {
         std::fprintf(stderr, "novela: %s\n",
@@ -63,13 +66,14 @@ std::optional<int> PlaySession::start() {
     engine.loadSceneNow(index);
 
     window_ = std::make_unique<sdlfront::GameWindow>(engine.log());
-    if (!window_->open("Novela", error_)) {
+    if (!window_->open("Novela", engine.fullscreen(), error_)) {
         std::fprintf(stderr, "novela: %s\n", error_.c_str());
         return 1;
     }
     if (const char* shot = std::getenv("NOVELA_TEST_SCREENSHOT"); shot && *shot) window_->setScreenshotKey(shot);
     engine.log().info("Window open: renderer " + window_->rendererName() + ", scene " + engine.sceneName(index) +
-                      ", language " + std::string(engine.language().code()) + ", data in " + engine.dataFolder().path() +
+                      ", language " + std::string(engine.language().code()) +
+                      (window_->fullscreen() ? ", fullscreen" : ", in a window") + ", data in " + engine.dataFolder().path() +
                       ", content from " + engine.contentDir());
 
     counted_ = options_.frames > 0;
@@ -86,16 +90,23 @@ std::optional<int> PlaySession::start() {
     // Counted runs go as fast as they can: they are for screenshots and measurements.
     paced_ = !counted_ && !window_->waitsForRefresh();
     last_ = SDL_GetPerformanceCounter();
+    fullscreenAsked_ = engine.fullscreen();
     return std::nullopt;
 }
 
 bool PlaySession::step() {
     if (!window_->pumpEvents(&engine_->input())) return false;
+    if (window_->takeFullscreenKey()) game::ScreenChoice::choose(*engine_, !engine_->fullscreen());
     frameStart_ = SDL_GetPerformanceCounter();
     const double dt = counted_ ? kFixedFrame : std::min(double(frameStart_ - last_) / ticksPerSecond(), kLongestFrame);
     last_ = frameStart_;
     engine_->frame(dt);
     if (engine_->quitRequested()) return false;
+    // The window follows what the game asks for (the options page, F11), once each time it changes.
+    if (engine_->fullscreen() != fullscreenAsked_) {
+        fullscreenAsked_ = engine_->fullscreen();
+        window_->setFullscreen(fullscreenAsked_);
+    }
     return !(counted_ && --framesLeft_ == 0);
 }
 

@@ -45,6 +45,8 @@ private:
     bool paced_ = false;
     int framesLeft_ = 0;
     bool screenshotFailed_ = false;
+    // The fullscreen the window was last given.
+    bool fullscreenAsked_ = false;
     std::string error_;
     Uint64 last_ = 0;
     Uint64 frameStart_ = 0;

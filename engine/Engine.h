@@ -92,6 +92,9 @@ public:
     /// Asks the front end to quit after this frame.
     void requestQuit() override { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    /// Whether the game asks to fill the screen; the front end follows it after each frame.
+    bool fullscreen() const override { return fullscreen_; }
+    void setFullscreen(bool on) override { fullscreen_ = on; }
 
     void setInstance(const TypeInfo& type, Component* component) override;
 
@@ -132,6 +135,7 @@ private:
     std::unordered_map<std::type_index, std::any> carried_;
     std::optional<int> pendingLoad_;
     bool quitRequested_ = false;
+    bool fullscreen_ = false;
     Language language_;
     std::string catalogFolder_;
 };

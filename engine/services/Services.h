@@ -22,7 +22,7 @@ template <class T> const TypeInfo& typeInfoOf();
 
 /// What a component may ask of the engine that runs its scene, and no more: the devices, the
 /// clocks and routines, the action sets, the UI, the asset cache, the log, the random sources,
-/// the data folder, the language, scene loads and quitting. Everything here is the engine's own, never the
+/// the data folder, the language, the window's shape, scene loads and quitting. Everything here is the engine's own, never the
 /// process's, so two engines in one process never meet. Components reach it through their
 /// scene (Component::services()); the engine implements it.
 class Services {
@@ -58,6 +58,11 @@ public:
     virtual void requestSceneLoad(int buildIndex) = 0;
     /// Asks the front end to quit after this frame.
     virtual void requestQuit() = 0;
+    /// Whether the game asks to fill the screen rather than show a window.
+    virtual bool fullscreen() const = 0;
+    /// Asks the front end to fill the screen (or to go back to a window) from the next frame on;
+    /// a front end without a window keeps the wish and shows nothing.
+    virtual void setFullscreen(bool on) = 0;
 
     /// The one component of a class that calls itself the instance of this engine (a design's
     /// singleton such as the dialogue runner), or null.

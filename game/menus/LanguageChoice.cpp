@@ -15,12 +15,8 @@ void LanguageChoice::Choose(std::string code) {
         return;
     }
     log().info("Language: " + code);
-    // Read again rather than remembered: the options page is not the only one to write it.
-    const std::string file = services().dataFolder().path() + "/" + std::string(kSettingsFileName);
-    Settings settings = readSettings(file).settings;
-    settings.language = code;
-    services().dataFolder().ensureExists();
-    if (const std::string why = writeSettings(file, settings); !why.empty()) log().error(why);
+    const std::string why = changeSettings(services().dataFolder(), [&code](Settings& settings) { settings.language = code; });
+    if (!why.empty()) log().error(why);
 }
 
 void LanguageChoice::update() {

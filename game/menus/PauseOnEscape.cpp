@@ -16,6 +16,8 @@ void PauseOnEscape::update() {
     if (!pauseMenu || !services().input().keyDown("escape")) return;
     if (!visible(pauseMenu->pauseMenuUI)) {
         if (visible(pauseButton)) pauseMenu->Pause();
+    } else if (howToPlay && howToPlay->isOpen()) {
+        howToPlay->Close();
     } else if (visible(pauseMenu->optionsMenuUI)) {
         pauseMenu->Back();
     } else {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/core/BoundedJson.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/WholeFile.h"
 #include "engine/i18n/Language.h"
 #include "save/AtomicFile.h"
@@ -90,6 +91,19 @@ std::string writeSettings(const std::string& path, const Settings& settings) {
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     const auto written = save::writeFileAtomically(path, bytes);
     return written.ok() ? std::string() : written.reason();
+}
+
+std::string settingsPath(const engine::DataFolder& folder) {
+    return folder.path() + "/" + std::string(kSettingsFileName);
+}
+
+std::string changeSettings(const engine::DataFolder& folder, const std::function<void(Settings&)>& change) {
+    const std::string path = settingsPath(folder);
+    Settings settings = readSettings(path).settings;
+    change(settings);
+    folder.ensureExists();
+    const std::string why = writeSettings(path, settings);
+    return why.empty() ? why : "Settings not saved: " + why;
 }
 
 } // namespace game

@@ -1,6 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class DataFolder;
+}
 
 namespace game {
 
@@ -43,5 +48,14 @@ std::string settingsText(const Settings& settings);
 /// Replaces the settings file at PATH whole (a crash mid-write leaves the old file); an empty
 /// string when it was written, else one line saying why not.
 std::string writeSettings(const std::string& path, const Settings& settings);
+
+/// Where the settings file of FOLDER is.
+std::string settingsPath(const engine::DataFolder& folder);
+
+/// Reads the settings file of FOLDER again, lets CHANGE alter it and writes it back whole: each
+/// place that keeps one choice (a language, the volumes, the window) keeps every other as the file
+/// has it. A file that cannot be read gives the defaults, which are then written. An empty string
+/// when it was written, else one line, "Settings not saved: " and why.
+std::string changeSettings(const engine::DataFolder& folder, const std::function<void(Settings&)>& change);
 
 } // namespace game

@@ -12,12 +12,8 @@
 #include "game/settings/Settings.h"
 
 namespace game {
-std::string SoundSettings::settingsPath() const {
-    return services().dataFolder().path() + "/" + std::string(kSettingsFileName);
-}
-
 void SoundSettings::start() {
-    const SettingsRead read = readSettings(settingsPath());
+    const SettingsRead read = readSettings(settingsPath(services().dataFolder()));
     if (!read.problem.empty()) log().info(read.problem);
     musicVolume = read.settings.musicVolume;
     effectsVolume = read.settings.effectsVolume;
@@ -36,15 +32,13 @@ void SoundSettings::change(int musicStep, int effectsStep, bool toggleMute) {
     effectsVolume = std::clamp(effectsVolume + effectsStep, 0, 100);
     if (toggleMute) muted = !muted;
     apply();
-    // The rest of the file (the language, the window) stays as the file has it; a file that
-    // cannot be read was already reported when the scene loaded, and is replaced now.
-    Settings settings = readSettings(settingsPath()).settings;
-    settings.musicVolume = musicVolume;
-    settings.effectsVolume = effectsVolume;
-    settings.muted = muted;
-    services().dataFolder().ensureExists();
-    if (const std::string why = writeSettings(settingsPath(), settings); !why.empty())
-        log().error("Settings not saved: " + why);
+    // A file that cannot be read was already reported when the scene loaded, and is replaced now.
+    const std::string why = changeSettings(services().dataFolder(), [this](Settings& settings) {
+        settings.musicVolume = musicVolume;
+        settings.effectsVolume = effectsVolume;
+        settings.muted = muted;
+    });
+    if (!why.empty()) log().error(why);
 }
 
 void SoundSettings::apply() {

@@ -38,7 +38,6 @@ public:
 private:
     /// Applies the three values and shows them.
     void apply();
-    std::string settingsPath() const;
     /// Applies a change and writes it to the settings file.
     void change(int musicStep, int effectsStep, bool toggleMute);
 };

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/menus/LanguageChoice.h"
+#include "game/menus/ScreenChoice.h"
 #include "game/settings/Settings.h"
 #include "game/settings/StartingLanguage.h"
 
@@ -116,6 +117,31 @@ TEST_F(SettingsFile, ChoosingALanguageKeepsTheOtherChoices) {
     choice->Choose("fr");
     EXPECT_EQ(engine.language().code(), "en");
     EXPECT_TRUE(log.contains("The game speaks no language \"fr\""));
+    EXPECT_EQ(game::readSettings(path()).settings, expected);
+}
+
+// Filling the screen, and back to a window, is asked of the front end at once and kept in the
+// file for the next start, beside the other choices.
+TEST_F(SettingsFile, ChoosingTheScreenKeepsTheOtherChoices) {
+    write(R"({"language": "en", "effectsVolume": 20})");
+    engine::Engine engine{NOVELA_CONTENT};
+    engine.setDataFolder(engine::DataFolder(folder_));
+    engine.setScene(engine::SceneLoader::fromText("test.json", R"({"objects": [
+        {"name": "Screen", "components": [{"type": "ScreenChoice"}]}]})", "Test", 0, engine));
+    auto* choice = engine.activeScene()->findComponent<game::ScreenChoice>();
+    ASSERT_TRUE(choice);
+    Settings expected;
+    expected.language = "en";
+    expected.effectsVolume = 20;
+
+    choice->Fullscreen();
+    EXPECT_TRUE(engine.fullscreen());
+    expected.fullscreen = true;
+    EXPECT_EQ(game::readSettings(path()).settings, expected);
+
+    choice->Window();
+    EXPECT_FALSE(engine.fullscreen());
+    expected.fullscreen = false;
     EXPECT_EQ(game::readSettings(path()).settings, expected);
 }
 

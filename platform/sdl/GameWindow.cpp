@@ -14,9 +14,11 @@ GameWindow::~GameWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool GameWindow::open(const std::string& title, std::string& error) {
+bool GameWindow::open(const std::string& title, bool fullscreen, std::string& error) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                               kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               kDefaultHeight,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                   (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
@@ -61,7 +63,7 @@ bool GameWindow::pumpEvents(engine::Input* input) {
         const EventTranslator::Result r = events_.translate(event);
         switch (r.command) {
         case WindowCommand::Quit: open = false; break;
-        case WindowCommand::ToggleFullscreen: toggleFullscreen(); break;
+        case WindowCommand::ToggleFullscreen: fullscreenKey_ = true; break;
         case WindowCommand::Resized: updateSizes(); break;
         case WindowCommand::DeviceReset: renderer_->forgetTextures(); break;
         case WindowCommand::None: break;
@@ -85,12 +87,14 @@ void GameWindow::present(engine::Engine& engine) {
     SDL_RenderPresent(sdlRenderer_);
 }
 
-void GameWindow::toggleFullscreen() {
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+void GameWindow::setFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         log_.error(std::string("cannot switch fullscreen: ") + SDL_GetError());
     updateSizes();
 }
+
+bool GameWindow::fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
 
 bool GameWindow::hidden() const {
     return SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/EventTranslator.h"
 #include "platform/sdl/Renderer.h"
@@ -15,9 +16,10 @@ class Log;
 
 namespace sdlfront {
 
-/// The game's window: resizable, 1280x720 to begin with, the canvas letterboxed into it, desktop
-/// fullscreen on F11 or Alt+Enter. It draws with an accelerated renderer synchronised to the
-/// display, or SDL's software renderer where there is none. Needs a started VideoSession.
+/// The game's window: resizable, 1280x720 to begin with, the canvas letterboxed into it, or
+/// desktop fullscreen. F11 and Alt+Enter ask for the other of the two (takeFullscreenKey); the
+/// caller decides and sets it. It draws with an accelerated renderer synchronised to the display,
+/// or SDL's software renderer where there is none. Needs a started VideoSession.
 class GameWindow {
 public:
     static constexpr int kDefaultWidth = 1280;
@@ -29,15 +31,19 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    /// Opens the window with this title; false with a reason.
-    bool open(const std::string& title, std::string& error);
+    /// Opens the window with this title, filling the screen if FULLSCREEN; false with a reason.
+    bool open(const std::string& title, bool fullscreen, std::string& error);
     /// Handles every pending SDL event, queueing player input on INPUT (null: input is ignored,
     /// as when a scenario drives the engine). False once the player closed the window.
     bool pumpEvents(engine::Input* input);
     /// Draws the engine's scene and shows it.
     void present(engine::Engine& engine);
-    /// Switches between a window and desktop fullscreen.
-    void toggleFullscreen();
+    /// Fills the screen (desktop fullscreen) or goes back to a window; a failure is a log line.
+    void setFullscreen(bool on);
+    /// Whether the window fills the screen.
+    bool fullscreen() const;
+    /// Whether F11 or Alt+Enter was pressed since the last call.
+    bool takeFullscreenKey() { return std::exchange(fullscreenKey_, false); }
     /// Whether the window is minimised or hidden (nothing to show, no vsync to wait on).
     bool hidden() const;
     /// From now on F12 writes the next shown frame to PNGFILE (the end-to-end test uses it).
@@ -58,6 +64,7 @@ private:
     EventTranslator events_;
     std::string screenshotFile_;
     bool screenshotArmed_ = false;
+    bool fullscreenKey_ = false;
 };
 
 } // namespace sdlfront

@@ -3,7 +3,7 @@
 namespace sdlfront {
 
 bool WatchWindow::open(std::string& error) {
-    open_ = video_.start(error) && window_.open("Novela - scenario", error);
+    open_ = video_.start(error) && window_.open("Novela - scenario", false, error);
     return open_;
 }
 

@@ -1,0 +1,31 @@
+#include "game/menus/ScreenChoice.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/Services.h"
+#include "game/settings/Settings.h"
+
+namespace game {
+
+void ScreenChoice::choose(engine::Services& services, bool fullscreen) {
+    services.setFullscreen(fullscreen);
+    services.log().info(fullscreen ? "Fullscreen: on" : "Fullscreen: off");
+    const std::string why =
+        changeSettings(services.dataFolder(), [fullscreen](Settings& settings) { settings.fullscreen = fullscreen; });
+    if (!why.empty()) services.log().error(why);
+}
+
+void ScreenChoice::Window() { choose(services(), false); }
+
+void ScreenChoice::Fullscreen() { choose(services(), true); }
+
+bool ScreenChoice::inFullscreen() const { return services().fullscreen(); }
+
+void ScreenChoice::update() {
+    const bool full = services().fullscreen();
+    if (windowButton) windowButton->color = full ? otherColor : chosenColor;
+    if (fullscreenButton) fullscreenButton->color = full ? chosenColor : otherColor;
+}
+
+NOVELA_REGISTER(ScreenChoice)
+
+} // namespace game
