@@ -12,7 +12,8 @@ void SpriteRenderer::describe(Describe<SpriteRenderer>& d) {
     d.field("sprite", &SpriteRenderer::sprite)
         .field("size", &SpriteRenderer::size)
         .field("pivot", &SpriteRenderer::pivot)
-        .field("color", &SpriteRenderer::color);
+        .field("color", &SpriteRenderer::color)
+        .field("flipX", &SpriteRenderer::flipX);
 }
 
 NOVELA_REGISTER(SpriteRenderer)
@@ -24,7 +25,8 @@ SpriteRenderer::Placement SpriteRenderer::placementThrough(const Camera& camera)
     const double width = std::abs(corner.x - pivotOnCanvas.x);
     const double height = std::abs(corner.y - pivotOnCanvas.y);
     // Canvas y grows downwards, so the pivot's height above the bottom edge is taken off the bottom.
-    const Rect rect{pivotOnCanvas.x - pivot.x * width, pivotOnCanvas.y - (1 - pivot.y) * height, width, height};
+    const double across = flipX ? 1 - pivot.x : pivot.x;
+    const Rect rect{pivotOnCanvas.x - across * width, pivotOnCanvas.y - (1 - pivot.y) * height, width, height};
     return {rect, pivotOnCanvas};
 }
 

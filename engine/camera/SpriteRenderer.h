@@ -25,8 +25,12 @@ public:
     Vec2 pivot{0.5, 0.5};
     /// A tint multiplied into the picture.
     Color color;
+    /// Draw the picture mirrored left to right about its pivot (a character turning to walk the
+    /// other way).
+    bool flipX = false;
 
-    /// Where the picture lands on the canvas through a camera, before any rotation.
+    /// Where the picture lands on the canvas through a camera, before any rotation (mirrored about
+    /// the pivot when flipped).
     struct Placement {
         /// The picture's rectangle in canvas points.
         Rect rect;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/camera/SpriteRenderer.h"
 #include "engine/camera/WorldPosition.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
@@ -8,6 +9,7 @@
 #include "game/dialogue/dialogue_manager.h"
 #include "game/movement/Dummy_Char_Controller.h"
 #include "game/movement/PlayerMovementController.h"
+#include "game/movement/WalkCycle.h"
 
 namespace {
 
@@ -143,6 +145,85 @@ TEST_F(Walking, TheKeyboardMoverSlidesByAxisSpeedAndGameTimeUnlessAStoryPlays) {
         EXPECT_NEAR(object("Dummy").transform().position.x - before, c.moved, 1e-9) << c.what;
         EXPECT_EQ(object("Dummy").transform().position.y, 500) << c.what;
     }
+}
+
+// The same room with pictures: the walker and the keyboard mover each carry a walk cycle of four
+// pictures, one every 50 units, and stand on a fifth.
+const char* kDressedScene = R"({"objects": [
+  {"name": "Camera", "position": [960, 540], "components": [{"type": "Camera", "orthographicSize": 540}]},
+  {"name": "Floor", "components": [
+    {"type": "BoxCollider2D", "size": [1920, 300], "offset": [960, 150]},
+    {"type": "NavMeshSurface", "polygons": [[[0, 20], [1920, 20], [1920, 120], [0, 120]]]}]},
+  {"name": "Walker", "position": [1200, 50], "components": [
+    {"type": "SpriteRenderer", "sprite": "stand.svg"},
+    {"type": "NavMeshAgent", "speed": 600, "acceleration": 3000},
+    {"type": "PlayerMovementController"},
+    {"type": "WalkCycle", "steps": ["a.svg", "b.svg", "c.svg", "d.svg"], "stride": 50}]},
+  {"name": "Dummy", "position": [100, 500], "components": [
+    {"type": "SpriteRenderer", "sprite": "stand.svg"},
+    {"type": "Dummy_Char_Controller"},
+    {"type": "WalkCycle", "steps": ["a.svg", "b.svg", "c.svg", "d.svg"], "stride": 50}]},
+  {"name": "Runner", "components": [{"type": "dialogue_manager"}]}
+]})";
+
+class Dressed : public Walking {
+protected:
+    void SetUp() override {
+        for (const char* name : {"stand.svg", "a.svg", "b.svg", "c.svg", "d.svg"})
+            folder_.write(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)");
+        engine_.setScene(engine::SceneLoader::fromText("scenes/D.json", kDressedScene, "D", 0, engine_));
+        engine_.frame(kFrame);
+    }
+    engine::SpriteRenderer& sprite(const char* name) { return *object(name).getComponent<engine::SpriteRenderer>(); }
+    std::string picture(const char* name) { return sprite(name).sprite->name(); }
+    // The pictures shown frame by frame, each change once, until the walker stops.
+    std::vector<std::string> walkUntilStill() {
+        std::vector<std::string> shown;
+        for (int i = 0; i < 600 && (i < 2 || agent().hasPath()); ++i) {
+            engine_.frame(kFrame);
+            if (shown.empty() || shown.back() != picture("Walker")) shown.push_back(picture("Walker"));
+        }
+        engine_.frame(kFrame);
+        return shown;
+    }
+};
+
+TEST_F(Dressed, TheWalkerFacesTheWaySheWalksAndStepsThroughHerCycle) {
+    EXPECT_EQ(picture("Walker"), "stand.svg");
+    EXPECT_FALSE(sprite("Walker").flipX);
+
+    click({400, 1000}); // 800 units to her left: four whole cycles
+    const auto shown = walkUntilStill();
+    ASSERT_GE(shown.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 5),
+              (std::vector<std::string>{"a.svg", "b.svg", "c.svg", "d.svg", "a.svg"}));
+    EXPECT_TRUE(sprite("Walker").flipX);
+    EXPECT_EQ(picture("Walker"), "stand.svg") << "she stands on arriving, still facing left";
+    EXPECT_TRUE(sprite("Walker").flipX);
+
+    click({1000, 1000});
+    engine_.frame(kFrame);
+    engine_.frame(kFrame);
+    EXPECT_FALSE(sprite("Walker").flipX);
+    EXPECT_NE(picture("Walker"), "stand.svg");
+    // Paused, nothing moves: she stands until time runs again, and then walks on.
+    engine_.clock().setTimeScale(0);
+    engine_.frame(kFrame);
+    EXPECT_EQ(picture("Walker"), "stand.svg");
+    engine_.clock().setTimeScale(1);
+    engine_.frame(kFrame);
+    EXPECT_NE(picture("Walker"), "stand.svg");
+}
+
+TEST_F(Dressed, TheKeyboardMoverLooksTheSameAndStandsWhileAStoryPlays) {
+    engine_.input().setAxis("Horizontal", -1);
+    for (int i = 0; i < 20; ++i) engine_.frame(kFrame); // 85 units: the second picture
+    EXPECT_TRUE(sprite("Dummy").flipX);
+    EXPECT_EQ(picture("Dummy"), "b.svg");
+    runner().dialogueIsPlaying = true;
+    engine_.frame(kFrame);
+    EXPECT_EQ(picture("Dummy"), "stand.svg");
+    EXPECT_TRUE(sprite("Dummy").flipX);
 }
 
 } // namespace

@@ -235,14 +235,15 @@ void Renderer::drawSprite(const engine::SpriteRenderer& sprite, const Letterbox&
     if (!e) return;
     SDL_SetTextureColorMod(e->texture, channel(sprite.color.r), channel(sprite.color.g), channel(sprite.color.b));
     SDL_SetTextureAlphaMod(e->texture, channel(sprite.color.a));
-    if (turn.z == 0) {
+    const SDL_RendererFlip flip = sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (turn.z == 0 && !sprite.flipX) {
         SDL_RenderCopy(target_, e->texture, nullptr, &r);
         return;
     }
     // The world turns counterclockwise with y up; SDL turns clockwise on a screen with y down.
     const engine::Rect pivot = box.toPixels({placed.pivot.x, placed.pivot.y, 0, 0});
     const SDL_Point centre{int(std::lround(pivot.x)) - r.x, int(std::lround(pivot.y)) - r.y};
-    SDL_RenderCopyEx(target_, e->texture, nullptr, &r, -turn.z, &centre, SDL_FLIP_NONE);
+    SDL_RenderCopyEx(target_, e->texture, nullptr, &r, -turn.z, &centre, flip);
 }
 
 bool Renderer::onAFewScreens(const engine::Rect& pixels) const {

@@ -233,6 +233,20 @@ TEST_F(RendererTest, WorldPicturesStandOnTheirPivotThroughTheCameraAndTurnAboutI
     EXPECT_TRUE(sameColour(target.pixel(1100, 435), kBackdrop)) << "nothing above its height";
     EXPECT_TRUE(sameColour(target.pixel(1180, 490), kButton)) << "the later sibling covers it";
 
+    // Flipped, it is mirrored about its pivot: with the pivot a quarter in from its left the
+    // picture spans 700 to 1100, its red half now on the right.
+    auto& sprite = *walker.getComponent<engine::SpriteRenderer>();
+    sprite.pivot = {0.25, 0};
+    sprite.flipX = true;
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(705, 490), green));
+    EXPECT_TRUE(sameColour(target.pixel(895, 490), green));
+    EXPECT_TRUE(sameColour(target.pixel(905, 490), red));
+    EXPECT_TRUE(sameColour(target.pixel(1095, 490), red));
+    EXPECT_TRUE(sameColour(target.pixel(1105, 490), kBackdrop));
+    sprite.pivot = {0.5, 0};
+    sprite.flipX = false;
+
     // A quarter turn counterclockwise, as the world turns: the picture lies left of the pivot's
     // line, its left (red) half now below the pivot.
     walker.transform().rotation = {0, 0, 90};
