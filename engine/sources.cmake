@@ -67,6 +67,7 @@ set(ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ui/Button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/ClickBinding.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/ColourSwap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/EventSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/Graphic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/Image.cpp

@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Picture.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/ColourSwap.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -22,7 +24,9 @@ public:
     /// With `bleed`, a picture whose two ends, this many canvas pixels wide each, move out to the
     /// screen's edges as they are while the part between them stretches (a bar with a flat middle).
     double fixedEnds = 0;
-
+    /// Colours of an SVG picture drawn as others: each `from` that its source writes as a six-digit
+    /// hex colour becomes `to` (opacity is the picture's own). A PNG is drawn as it is.
+    std::vector<ColourSwap> recolor;
 };
 
 } // namespace engine

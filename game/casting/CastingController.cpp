@@ -122,7 +122,42 @@ void initiate(Cast& cast, const NameTable& names, std::int32_t genderIndex, std:
         for (const auto& actor : block[size_t(rep - 1)]) cast.push_back(actor);
 }
 
+/// The block, quality and place in its row of the actor at table PLACE.
+struct Seat {
+    std::int32_t block;
+    std::int32_t quality;
+    size_t place;
+};
+Seat seatAt(size_t place) {
+    const size_t perBlock = size_t(Person::kTopQuality) * kNamesPerRow;
+    return {std::int32_t(place / perBlock) + 1, std::int32_t(place % perBlock / kNamesPerRow) + 1, place % kNamesPerRow};
+}
+
 } // namespace
+
+static_assert(CastingController::kTableSize == size_t(novela::kTypes) * size_t(Person::kTopQuality) * kNamesPerRow);
+
+std::optional<std::size_t> CastingController::tablePlace(const Person& actor) {
+    const NameTable* names = actor.gender == "Male" ? &kMen : actor.gender == "Female" ? &kWomen : nullptr;
+    if (!names) return std::nullopt;
+    for (size_t place = 0; place < kTableSize; ++place) {
+        const Seat seat = seatAt(place);
+        const bool marked = seat.block == kMarkedBlock && seat.quality == kMarkedQuality && seat.place == kMarkedPlace;
+        if (actor.quality == seat.quality && actor.actorType == (marked ? kMarkedType : seat.block) &&
+            actor.name == (*names)[size_t(seat.block - 1)][size_t(seat.quality - 1)][seat.place])
+            return place;
+    }
+    return std::nullopt;
+}
+
+std::int32_t CastingController::tableQuality(std::size_t place) { return seatAt(place).quality; }
+
+bool CastingController::offeredTogether(std::size_t a, std::size_t b) {
+    const Seat p = seatAt(a), q = seatAt(b);
+    for (std::int32_t rep = kLowestReputation; rep <= kHighestReputation; ++rep)
+        if (selected(p.quality, p.place, rep) && selected(q.quality, q.place, rep)) return true;
+    return false;
+}
 
 void CastingController::CastCreation() {
     auto* statObject = find("PlayerVariables");

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "game/casting/Cast.h"
@@ -38,6 +40,18 @@ public:
     /// The roster's own lists, not copies.
     CastList GetMaleCast() const { return maleCast; }
     CastList GetFemaleCast() const { return femaleCast; }
+
+    /// How many actors of a gender the roster's table holds.
+    static constexpr std::size_t kTableSize = 80;
+    /// Where ACTOR stands in its gender's table, counted in table order (block by block, quality
+    /// 1 to 5, names left to right): the same for the same person at every casting, though each
+    /// casting makes the actors anew. Nothing for an actor the table does not hold.
+    static std::optional<std::size_t> tablePlace(const Person& actor);
+    /// The quality of the actors at table PLACE.
+    static std::int32_t tableQuality(std::size_t place);
+    /// Whether some reputation's roster holds the actors at table places A and B both, so that
+    /// one casting may offer them side by side.
+    static bool offeredTogether(std::size_t a, std::size_t b);
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "engine/i18n/Marks.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "game/casting/ActorFaces.h"
 #include "game/casting/CastingController.h"
 #include "game/daycycle/PhaseChange.h"
 #include "game/rules/GameRules.h"
@@ -114,6 +115,7 @@ void UICastingMinigame::offer(const char* instruction, const Pictures& pictures,
             if (auto* image = at(castImages, slot)) image->sprite = pool[k];
             pool.erase(pool.begin() + std::ptrdiff_t(k));
         }
+        if (auto* image = at(castImages, slot); image && faces) faces->dress(*image, *actor);
     }
 }
 
@@ -184,7 +186,8 @@ void UICastingMinigame::describe(engine::Describe<UICastingMinigame>& d) {
         .field("instructionsText", &UICastingMinigame::instructionsText)
         .field("counterSelected", &UICastingMinigame::counterSelected)
         .field("selectedCast", &UICastingMinigame::selectedCast)
-        .field("phase", &UICastingMinigame::phase);
+        .field("phase", &UICastingMinigame::phase)
+        .field("faces", &UICastingMinigame::faces);
     d.op("CastMinigameStart", &UICastingMinigame::CastMinigameStart)
         .op("InitiateMaleUI", &UICastingMinigame::InitiateMaleUI)
         .op("InitiateFemaleUI", &UICastingMinigame::InitiateFemaleUI)

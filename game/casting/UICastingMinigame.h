@@ -12,6 +12,7 @@
 
 namespace game {
 
+class ActorFaces;
 class CastingController;
 class FeelingsControl;
 class PhaseChange;
@@ -45,6 +46,9 @@ public:
     std::int32_t counterSelected = 0;
     Cast selectedCast;
     PhaseChange* phase = nullptr;
+    /// Each actor's own face, shown on the card in place of the dealt picture (which is still
+    /// dealt, so every draw stays the same); without it the cards show the dealt pictures.
+    ActorFaces* faces = nullptr;
 
     /// Makes the generators of each offer and each shuffle; tests hand in fixed ones.
     DrawMaker generators = ownGenerators(*this);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
 #include "platform/sdl/PngHeader.h"
+#include "platform/sdl/SvgRecolour.h"
 #include "platform/sdl/SvgSizer.h"
 
 namespace sdlfront {
@@ -42,8 +43,23 @@ template <class Load> SDL_Surface* decoded(const std::string& bytes, Load load) 
 
 } // namespace
 
+std::string PictureCache::recoloured(const std::string& file, const std::vector<engine::ColourSwap>& swaps) {
+    if (swaps.empty() || !isSvg(file)) return file;
+    std::string name = "recoloured(";
+    for (std::size_t i = 0; i < swaps.size() && i < SvgRecolour::kMaxSwaps; ++i)
+        name += SvgRecolour::hex(swaps[i].from) + ">" + SvgRecolour::hex(swaps[i].to) + " ";
+    name += ") " + file; // still ends in ".svg"
+    recolourings_.try_emplace(name, file, swaps);
+    return name;
+}
+
 const std::string* PictureCache::svgSource(const std::string& file) {
     if (auto it = svgSources_.find(file); it != svgSources_.end()) return &it->second;
+    if (auto it = recolourings_.find(file); it != recolourings_.end()) {
+        const std::string* original = svgSource(it->second.first);
+        if (!original) return nullptr;
+        return &svgSources_.emplace(file, SvgRecolour::recoloured(*original, it->second.second)).first->second;
+    }
     try {
         return &svgSources_.emplace(file, engine::readWholeFile(file, kMaxSvgBytes)).first->second;
     } catch (const engine::FileError& e) {

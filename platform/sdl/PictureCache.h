@@ -7,8 +7,10 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/scene/Transform.h"
+#include "engine/ui/ColourSwap.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace engine {
@@ -58,6 +60,9 @@ public:
     /// side is rasterised whole, so it is reused as it moves; a larger one only for SHOWN.
     std::optional<Piece> piece(const std::string& file, const engine::Rect& whole, const SDL_Rect& shown,
                                SDL_Point output);
+    /// The name to draw FILE by with its colours swapped (SvgRecolour): a picture of its own,
+    /// rasterised and kept apart from FILE. FILE itself when there are no swaps or it is no SVG.
+    std::string recoloured(const std::string& file, const std::vector<engine::ColourSwap>& swaps);
     /// The picture's own size in pixels (a PNG's or an SVG's declared size), or 0 x 0 when
     /// unreadable. An SVG that declares none in plain pixels gives its proportions instead, at
     /// most kProportionProbe on a side.
@@ -92,6 +97,8 @@ private:
     std::map<std::string, Key> latest_; // the texture each SVG was last drawn from
     std::map<std::string, SDL_Point> natural_;
     std::map<std::string, std::string> svgSources_; // read once, rewritten for every size
+    // the recoloured pictures' names: what each is made from
+    std::map<std::string, std::pair<std::string, std::vector<engine::ColourSwap>>> recolourings_;
     std::set<std::string> reported_; // files that failed: never read again by this cache
     bool hold_ = false;
     int rasters_ = 0;

@@ -147,7 +147,7 @@ void Renderer::drawImage(const engine::Image& image, const engine::Rect& pixels)
         fill(within(edges(pixels), clip_), color);
         return;
     }
-    const std::string& file = image.sprite->fullPath();
+    const std::string file = pictures_.recoloured(image.sprite->fullPath(), image.recolor);
     const engine::Rect whole = edges(image.preserveAspect ? fitted(pixels, pictures_.naturalSize(file)) : pixels);
     // Only the part inside the output is copied (and, for a picture drawn far larger than the
     // output, rasterised), so no drawn size costs more than the window.
@@ -173,7 +173,7 @@ void Renderer::drawBleeding(const engine::Image& image, const engine::Rect& pixe
         const engine::Rect whole = edges(pixels);
         const int w = int(whole.width), h = int(whole.height), x = int(whole.x), y = int(whole.y);
         const int end = std::clamp(int(std::lround(image.fixedEnds * scale_)), 0, w / 2);
-        const std::string& file = image.sprite->fullPath();
+        const std::string file = pictures_.recoloured(image.sprite->fullPath(), image.recolor);
         const SDL_Rect leftEnd{wide.x, y, end, h}, rightEnd{wide.x + wide.w - end, y, end, h};
         const SDL_Rect middle{wide.x + end, y, wide.w - 2 * end, h};
         copy(file, whole, {x, y, end, h}, color, &leftEnd);
@@ -182,7 +182,7 @@ void Renderer::drawBleeding(const engine::Image& image, const engine::Rect& pixe
     } else {
         // At its own proportions and its rectangle's height, centred: what is wider than the
         // rectangle shows on a wider screen.
-        const std::string& file = image.sprite->fullPath();
+        const std::string file = pictures_.recoloured(image.sprite->fullPath(), image.recolor);
         const SDL_Point natural = pictures_.naturalSize(file);
         if (natural.x > 0 && natural.y > 0) {
             const double width = pixels.height * natural.x / natural.y;

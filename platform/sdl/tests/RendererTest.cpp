@@ -134,6 +134,20 @@ TEST_F(RendererTest, PicturesAreRasterisedAtTheirDrawnSize) {
     EXPECT_TRUE(sameColour(target.pixel(1151, 175), {0, 255, 0, 255}));
 }
 
+// Swapped colours make a picture of their own: the same file without them keeps its colours.
+TEST_F(RendererTest, RecolouredPicturesAreDrawnApartFromTheirFile) {
+    frame();
+    auto& picture = component<engine::Image>("Picture");
+    picture.recolor = {{*engine::Color::fromHex("#ff0000"), *engine::Color::fromHex("#0000ff")}};
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(1000, 175), {0, 0, 255, 255}));
+    EXPECT_TRUE(sameColour(target.pixel(1301, 175), {0, 255, 0, 255}));
+    picture.recolor.clear();
+    frame();
+    EXPECT_TRUE(sameColour(target.pixel(1000, 175), {255, 0, 0, 255}));
+    EXPECT_EQ(renderer->pictures().rasters(), 2);
+}
+
 TEST_F(RendererTest, PreserveAspectFitsThePictureInsideItsRectangle) {
     component<engine::Image>("Picture").preserveAspect = true;
     engine.activeScene()->findIncludingHidden("Picture")->transform().size = {400, 400};
