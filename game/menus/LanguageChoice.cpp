@@ -20,9 +20,7 @@ void LanguageChoice::Choose(std::string code) {
 }
 
 void LanguageChoice::update() {
-    const std::string_view inForce = services().language().code();
-    if (spanish) spanish->color = inForce == "es" ? chosenColor : otherColor;
-    if (english) english->color = inForce == "en" ? chosenColor : otherColor;
+    colourChoice(spanish, english, services().language().code() == "es", chosenColor, otherColor);
 }
 
 void LanguageChoice::describe(engine::Describe<LanguageChoice>& d) {

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
+#include "game/menus/ChoiceColours.h"
 
 namespace game {
 
@@ -17,8 +18,8 @@ public:
     /// The button faces of the two languages, each named in its own language on the page.
     engine::Image* spanish = nullptr;
     engine::Image* english = nullptr;
-    engine::Color chosenColor{0.145f, 0.627f, 0.580f, 1};
-    engine::Color otherColor{0.604f, 0.545f, 0.486f, 1};
+    engine::Color chosenColor = kChosenColour;
+    engine::Color otherColor = kOtherColour;
 
     /// Puts the language CODE ("es", "en") in force and writes it to the settings file, keeping
     /// the file's other choices; a code the game does not speak, or a file that cannot be written,

@@ -21,9 +21,7 @@ void ScreenChoice::Fullscreen() { choose(services(), true); }
 bool ScreenChoice::inFullscreen() const { return services().fullscreen(); }
 
 void ScreenChoice::update() {
-    const bool full = services().fullscreen();
-    if (windowButton) windowButton->color = full ? otherColor : chosenColor;
-    if (fullscreenButton) fullscreenButton->color = full ? chosenColor : otherColor;
+    colourChoice(windowButton, fullscreenButton, !services().fullscreen(), chosenColor, otherColor);
 }
 
 NOVELA_REGISTER(ScreenChoice)

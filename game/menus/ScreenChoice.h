@@ -2,6 +2,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Image.h"
+#include "game/menus/ChoiceColours.h"
 
 namespace engine {
 class Services;
@@ -18,8 +19,8 @@ class ScreenChoice : public engine::Component {
 public:
     engine::Image* windowButton = nullptr;
     engine::Image* fullscreenButton = nullptr;
-    engine::Color chosenColor{0.145f, 0.627f, 0.580f, 1};
-    engine::Color otherColor{0.604f, 0.545f, 0.486f, 1};
+    engine::Color chosenColor = kChosenColour;
+    engine::Color otherColor = kOtherColour;
 
     /// The game in a window, now and at the next start.
     void Window();
