@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
-#include "engine/scene/Describe.h"
+#include "engine/registry/TypeInfo.h"
 
 namespace engine {
 
@@ -14,8 +14,6 @@ public:
     Color to;
 
     friend bool operator==(const ColourSwap&, const ColourSwap&) = default;
-
-    static void describe(Describe<ColourSwap>& d) { d.field("from", &ColourSwap::from).field("to", &ColourSwap::to); }
 };
 
 } // namespace engine

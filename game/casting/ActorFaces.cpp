@@ -5,6 +5,7 @@
 #include <mutex>
 #include <numeric>
 
+#include "engine/scene/Describe.h"
 #include "engine/ui/Image.h"
 #include "game/casting/CastingController.h"
 #include "game/casting/Person.h"
@@ -55,6 +56,14 @@ void ActorFaces::dress(engine::Image& image, const Person& actor) const {
     if (!face || !face->picture) return;
     image.sprite = face->picture;
     image.recolor = face->recolor;
+}
+
+void ActorFace::describe(engine::Describe<ActorFace>& d) {
+    d.field("picture", &ActorFace::picture).field("recolor", &ActorFace::recolor);
+}
+
+void ActorFaces::describe(engine::Describe<ActorFaces>& d) {
+    d.field("maleFaces", &ActorFaces::maleFaces).field("femaleFaces", &ActorFaces::femaleFaces);
 }
 
 NOVELA_REGISTER(ActorFaces)

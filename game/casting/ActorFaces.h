@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Picture.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/ColourSwap.h"
 
 namespace engine {
@@ -22,10 +22,6 @@ struct ActorFace {
 public:
     std::shared_ptr<engine::Picture> picture;
     std::vector<engine::ColourSwap> recolor;
-
-    static void describe(engine::Describe<ActorFace>& d) {
-        d.field("picture", &ActorFace::picture).field("recolor", &ActorFace::recolor);
-    }
 };
 
 /// The casting cards' faces. Each actor keeps one face for good, picked by the actor's place in
@@ -48,10 +44,6 @@ public:
     /// face no actor offered together with it wears already, going through the table quality by
     /// quality, so each roster's actors all differ when FACES allows.
     static std::vector<std::size_t> faceIndexes(std::size_t faces);
-
-    static void describe(engine::Describe<ActorFaces>& d) {
-        d.field("maleFaces", &ActorFaces::maleFaces).field("femaleFaces", &ActorFaces::femaleFaces);
-    }
 };
 
 } // namespace game

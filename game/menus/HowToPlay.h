@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class SceneObject;
@@ -23,11 +23,6 @@ public:
     bool isOpen() const;
 
     void onEnable() override;
-
-    static void describe(engine::Describe<HowToPlay>& d) {
-        d.field("page", &HowToPlay::page).property("isOpen", &HowToPlay::isOpen);
-        d.op("Open", &HowToPlay::Open).op("Close", &HowToPlay::Close);
-    }
 };
 
 } // namespace game

@@ -26,7 +26,8 @@ void PauseOnEscape::update() {
 }
 
 void PauseOnEscape::describe(engine::Describe<PauseOnEscape>& d) {
-    d.field("pauseMenu", &PauseOnEscape::pauseMenu).field("pauseButton", &PauseOnEscape::pauseButton);
+    d.field("pauseMenu", &PauseOnEscape::pauseMenu).field("pauseButton", &PauseOnEscape::pauseButton)
+        .field("howToPlay", &PauseOnEscape::howToPlay);
 }
 
 NOVELA_REGISTER(PauseOnEscape)

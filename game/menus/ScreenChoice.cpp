@@ -1,6 +1,7 @@
 #include "game/menus/ScreenChoice.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Describe.h"
 #include "engine/services/Services.h"
 #include "game/settings/Settings.h"
 
@@ -22,6 +23,15 @@ bool ScreenChoice::inFullscreen() const { return services().fullscreen(); }
 
 void ScreenChoice::update() {
     colourChoice(windowButton, fullscreenButton, !services().fullscreen(), chosenColor, otherColor);
+}
+
+void ScreenChoice::describe(engine::Describe<ScreenChoice>& d) {
+    d.field("windowButton", &ScreenChoice::windowButton)
+        .field("fullscreenButton", &ScreenChoice::fullscreenButton)
+        .field("chosenColor", &ScreenChoice::chosenColor)
+        .field("otherColor", &ScreenChoice::otherColor)
+        .property("inFullscreen", &ScreenChoice::inFullscreen);
+    d.op("Window", &ScreenChoice::Window).op("Fullscreen", &ScreenChoice::Fullscreen);
 }
 
 NOVELA_REGISTER(ScreenChoice)

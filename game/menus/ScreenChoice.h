@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "game/menus/ChoiceColours.h"
 
@@ -34,15 +34,6 @@ public:
     static void choose(engine::Services& services, bool fullscreen);
 
     void update() override;
-
-    static void describe(engine::Describe<ScreenChoice>& d) {
-        d.field("windowButton", &ScreenChoice::windowButton)
-            .field("fullscreenButton", &ScreenChoice::fullscreenButton)
-            .field("chosenColor", &ScreenChoice::chosenColor)
-            .field("otherColor", &ScreenChoice::otherColor)
-            .property("inFullscreen", &ScreenChoice::inFullscreen);
-        d.op("Window", &ScreenChoice::Window).op("Fullscreen", &ScreenChoice::Fullscreen);
-    }
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/camera/SpriteRenderer.h"
 #include "engine/camera/WorldPosition.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
@@ -38,6 +39,13 @@ void WalkCycle::update() {
     walked_ = std::fmod(walked_ + moved, cycle);
     const auto picture = std::min(steps.size() - 1, size_t(walked_ / stride));
     if (const auto& next = steps[picture]) sprite->sprite = next;
+}
+
+void WalkCycle::describe(engine::Describe<WalkCycle>& d) {
+    d.field("standing", &WalkCycle::standing)
+        .field("steps", &WalkCycle::steps)
+        .field("stride", &WalkCycle::stride)
+        .field("sprite", &WalkCycle::sprite);
 }
 
 NOVELA_REGISTER(WalkCycle)

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Picture.h"
 #include "engine/core/Vec2.h"
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -32,13 +32,6 @@ public:
 
     void start() override;
     void update() override;
-
-    static void describe(engine::Describe<WalkCycle>& d) {
-        d.field("standing", &WalkCycle::standing)
-            .field("steps", &WalkCycle::steps)
-            .field("stride", &WalkCycle::stride)
-            .field("sprite", &WalkCycle::sprite);
-    }
 
 private:
     engine::Vec2 last_;
