@@ -12,7 +12,7 @@
 #include "game/casting/ActorFaces.h"
 #include "game/casting/CastingController.h"
 #include "game/daycycle/PhaseChange.h"
-#include "game/rules/GameRules.h"
+#include "game/standing/PlayerVariables.h"
 #include "game/scripting/FeelingsControl.h"
 #include "game/scripting/NovelaType.h"
 
@@ -158,7 +158,7 @@ void UICastingMinigame::ButtonsSelect(std::int32_t num) {
     const Person& man = *selectedCast[0];
     const Person& woman = *selectedCast[1];
     totalSum = (fits(man, genreType) ? man.value : 0.0) + (fits(woman, genreType) ? woman.value : 0.0);
-    successPercent = totalSum * kClasico.scorePerFittingValue;
+    successPercent = totalSum * rulesOfRun(phase ? phase->playerVariables : nullptr).scorePerFittingValue;
     actorCost = man.value + woman.value;
     log().info("Succes Percentage: " + engine::numberText(successPercent) + "%");
     if (phase) phase->OnCastingFinish();

@@ -1,5 +1,8 @@
 #include "game/daycycle/PhaseChange.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/casting/CastingController.h"
 #include "game/casting/UICastingMinigame.h"
 #include "game/production/OnProductionSelect.h"
@@ -13,8 +16,8 @@
 #include "engine/core/NumberText.h"
 #include "engine/scene/Describe.h"
 #include "engine/ui/Button.h"
+#include "game/daycycle/CallerReaction.h"
 #include "game/dialogue/dialogue_manager.h"
-#include "game/rules/GameRules.h"
 
 namespace game {
 namespace {
@@ -80,6 +83,9 @@ void PhaseChange::start() {
     setShownIfThere(Tutorial, true);
     startRoutine(Wait5Tutorial());
     if (playerVariables && playerVariables->fromSave) SkipTutorial();
+
+    if (auto* runner = dialogue_manager::getInstance(services()))
+        runner->listenForTag(std::string(kReactionTag), [this](std::string_view word) { OnCallerReaction(std::string(word)); });
 }
 
 void PhaseChange::update() {
@@ -91,14 +97,14 @@ void PhaseChange::update() {
 }
 
 engine::Routine PhaseChange::Wait5Tutorial() {
-    co_await engine::waitRealSeconds(kClasico.dayWaitSeconds);
+    co_await engine::waitRealSeconds(rules().dayWaitSeconds);
     setShownIfThere(Oficina_Tutorial, true);
     setShownIfThere(Tutorial, false);
     play(tutorialInicio);
 }
 
 engine::Routine PhaseChange::Wait5() {
-    co_await engine::waitRealSeconds(kClasico.dayWaitSeconds);
+    co_await engine::waitRealSeconds(rules().dayWaitSeconds);
     setShownIfThere(Day, false);
     setShownIfThere(Oficina_Telefono, true);
     play(thePhoneIsRinging);
@@ -107,6 +113,11 @@ engine::Routine PhaseChange::Wait5() {
 void PhaseChange::play(const Story& story) const {
     if (!story) return;
     if (auto* runner = dialogue_manager::getInstance(services())) runner->EnteringDialogueMode(story);
+}
+
+const PhaseChange::Story& PhaseChange::told(const Story& clasico, const Story& desafio) const {
+    const bool isDesafio = playerVariables && playerVariables->mode == GameMode::Desafio;
+    return isDesafio && desafio ? desafio : clasico;
 }
 
 void PhaseChange::OnTutorialFinish() { startRoutine(Wait5Tutorial()); }
@@ -136,11 +147,35 @@ void PhaseChange::onPhoneHanged() {
 }
 
 void PhaseChange::onPhoneAnswered() {
-    const bool goodDay = playerVariables && (playerVariables->reputation > kClasico.badCallsAtReputation ||
-                                             playerVariables->cycle < kClasico.badCallsFromDay);
-    if (goodDay) play(goodConversations[indexIn(goodConversations.size(), draw)]);
+    const GameRules& r = rules();
+    const bool goodDay = playerVariables && (playerVariables->reputation > r.badCallsAtReputation ||
+                                             playerVariables->cycle < r.badCallsFromDay);
+    if (goodDay && r.fanAnswersCount && !answeredCalls.empty()) play(answeredCalls[indexIn(answeredCalls.size(), draw)]);
+    else if (goodDay) play(goodConversations[indexIn(goodConversations.size(), draw)]);
     else play(badConversations[indexIn(badConversations.size(), draw)]);
     onPhoneHanged();
+}
+
+void PhaseChange::OnCallerReaction(const std::string& word) {
+    const GameRules& r = rules();
+    // Clásico's callers change nothing, whatever a story says.
+    if (!r.fanAnswersCount) return;
+    const std::optional<CallerReaction> reaction = reactionNamed(word);
+    if (!reaction) {
+        log().info("Reacción desconocida: " + word);
+        return;
+    }
+    log().info("Reacción: " + word);
+    switch (*reaction) {
+    case CallerReaction::Applause: callScore += r.applauseScore; break;
+    case CallerReaction::Boos: callScore += r.booScore; break;
+    case CallerReaction::Praise:
+        for (std::int32_t i = 0; playerVariables && i < r.praiseReputation; ++i) playerVariables->AddReputation();
+        break;
+    case CallerReaction::Complaint:
+        for (std::int32_t i = 0; playerVariables && i < r.complaintReputation; ++i) playerVariables->DecreaseReputation();
+        break;
+    }
 }
 
 void PhaseChange::OnScriptingFinish() {
@@ -159,21 +194,34 @@ void PhaseChange::OnCastingFinish() {
     setShownIfThere(Production, true);
     if (production) production->ResetSelection();
     setShownIfThere(AceptBtn, true);
-    if (onTutorial) play(tutorialProduction);
+    if (onTutorial) play(told(tutorialProduction, tutorialProductionDesafio));
 }
 
-bool PhaseChange::isGoodDay() const { return dayScore() >= kClasico.goodDayScore; }
+const GameRules& PhaseChange::rules() const { return rulesOfRun(playerVariables); }
 
-double PhaseChange::dayScore() const { return castMinigame ? castMinigame->successPercent : 0; }
+bool PhaseChange::isGoodDay() const { return dayScore() >= goodDayBar(); }
 
-double PhaseChange::productionCost() const {
-    // The casting's actor cost is a sum of values; the fees the results show are multiples of it.
-    return (castMinigame ? castMinigame->actorCost : 0) * kClasico.productionCostPerValue;
+double PhaseChange::dayScore() const { return (castMinigame ? castMinigame->successPercent : 0) + callScore; }
+
+// The casting's actor cost is a sum of values; the fees the results show are multiples of it.
+double PhaseChange::castValue() const { return castMinigame ? castMinigame->actorCost : 0; }
+
+std::int32_t PhaseChange::daysSinceTheFirst() const {
+    return std::max(0, (playerVariables ? playerVariables->cycle : 1) - 1);
 }
+
+double PhaseChange::costGrowth() const { return 1 + rules().costGrowthPerDay * daysSinceTheFirst(); }
+
+double PhaseChange::goodDayBar() const { return rules().goodDayScore + rules().goodDayScorePerDay * daysSinceTheFirst(); }
+
+// Money is whole: a cost that grew by a fraction of a day is rounded (Clásico's costs are whole already).
+double PhaseChange::productionCost() const { return std::round(castValue() * rules().productionCostPerValue * costGrowth()); }
 
 void PhaseChange::OnProductionFinish() {
+    const GameRules& r = rules();
     const double score = dayScore();
-    actorCost = (castMinigame ? castMinigame->actorCost : 0) * kClasico.actorFeePerValue;
+    const double value = castValue();
+    actorCost = std::round((value * r.actorFeePerValue + value * value * r.actorFeePerValueSquared) * costGrowth());
     paint(EarntActor, kUnpaidRed);
     paint(EarntProduction, kUnpaidRed);
     // Both costs can be paid again, once each, for the new day.
@@ -181,7 +229,7 @@ void PhaseChange::OnProductionFinish() {
     setPayable(payUp1, true);
     setPayable(payUp2, true);
     actualrep = std::int32_t(menosdos);
-    if (score >= kClasico.goodDayScore) ++actualrep;
+    if (isGoodDay()) ++actualrep;
     setShownIfThere(ProductionMinigame, false);
     setShownIfThere(PauseButton, false);
     if (FC && FC->isCorrupted && playerVariables) {
@@ -191,15 +239,15 @@ void PhaseChange::OnProductionFinish() {
     }
     showIfThere(EarntActor, engine::Message::number(actorCost));
     showIfThere(EarntProduction, engine::Message::number(productionCost()));
-    reytins = earned(score * kClasico.ratingPerScore);
+    reytins = earned(score * r.ratingPerScore);
     showIfThere(EarndRaitings, engine::Message::number(reytins));
-    revenue = reve = earned(score * kClasico.revenuePerScore);
+    revenue = reve = earned(score * r.revenuePerScore);
     showIfThere(EarndRevenue, engine::Message::number(revenue));
     showIfThere(EarndReputation, engine::Message::number(actualrep));
     showIfThere(TotalEarnings, engine::Message::number(reve));
     setShownIfThere(Resume, true);
     if (onTutorial) {
-        play(tutorialStandby);
+        play(told(tutorialStandby, tutorialStandbyDesafio));
         onTutorial = false;
         // Closing the tutorial's results brings the first real day to 1.
         if (playerVariables) playerVariables->cycle = 0;
@@ -235,23 +283,43 @@ void PhaseChange::OnResumeFinish() {
     // counts toward the ending.
     if (playerVariables) {
         const std::int32_t closing = playerVariables->cycle;
-        if (isGoodDay()) {
+        const GameRules& r = rules();
+        const bool goodDay = isGoodDay();
+        if (goodDay) {
             playerVariables->AddReputation();
             playerVariables->AddRating();
         } else {
             playerVariables->DecreaseRating();
         }
         if (menosdos == 0) {
-            playerVariables->AddGoodActions();
+            if (goodDay || !r.goodActionNeedsGoodDay) playerVariables->AddGoodActions();
         } else {
             playerVariables->DecreaseGoodActions();
             playerVariables->DecreaseReputation();
         }
+        weighScandal();
         playerVariables->AddCycle();
         if (record) record->closeDay(closing);
     }
     menosdos = kPaymentsOwed;
+    callScore = 0;
     startRoutine(Wait5());
+}
+
+void PhaseChange::weighScandal() {
+    const GameRules& r = rules();
+    if (FC && FC->isCorrupted) ++corruptDays;
+    const double chance = std::min(r.scandalChanceMost, corruptDays * r.scandalChancePerCorruptDay);
+    // No draw while nothing can break, so a run without corruption (and all of Clásico) draws
+    // exactly what it did before there were scandals.
+    if (!(chance > 0)) return;
+    if (scandalDraw(0, kChanceSteps) >= chance * kChanceSteps) return;
+    // The press has told that story: the next one needs corrupt days of its own.
+    corruptDays = 0;
+    log().info("Escándalo");
+    for (std::int32_t i = 0; i < r.scandalReputationLoss; ++i) playerVariables->DecreaseReputation();
+    playerVariables->DecreaseMoney(r.scandalMoneyLoss);
+    play(scandalStory);
 }
 
 void PhaseChange::SkipTutorial() {
@@ -297,6 +365,8 @@ void PhaseChange::describe(engine::Describe<PhaseChange>& d) {
         .field("tutorialCasting", &PhaseChange::tutorialCasting)
         .field("tutorialProduction", &PhaseChange::tutorialProduction)
         .field("tutorialStandby", &PhaseChange::tutorialStandby)
+        .field("tutorialProductionDesafio", &PhaseChange::tutorialProductionDesafio)
+        .field("tutorialStandbyDesafio", &PhaseChange::tutorialStandbyDesafio)
         .field("thePhoneIsRinging", &PhaseChange::thePhoneIsRinging)
         .field("fanCallGood1", &PhaseChange::fanCallGood1)
         .field("fanCallGood2", &PhaseChange::fanCallGood2)
@@ -306,6 +376,8 @@ void PhaseChange::describe(engine::Describe<PhaseChange>& d) {
         .field("corruption2", &PhaseChange::corruption2)
         .field("goodConversations", &PhaseChange::goodConversations)
         .field("badConversations", &PhaseChange::badConversations)
+        .field("answeredCalls", &PhaseChange::answeredCalls)
+        .field("scandalStory", &PhaseChange::scandalStory)
         .field("payUp1", &PhaseChange::payUp1)
         .field("payUp2", &PhaseChange::payUp2)
         .field("actorCost", &PhaseChange::actorCost)
@@ -318,7 +390,9 @@ void PhaseChange::describe(engine::Describe<PhaseChange>& d) {
         .field("actorsPaid", &PhaseChange::actorsPaid)
         .field("productionPaid", &PhaseChange::productionPaid)
         .field("ccop", &PhaseChange::ccop)
-        .field("record", &PhaseChange::record);
+        .field("record", &PhaseChange::record)
+        .field("callScore", &PhaseChange::callScore)
+        .field("corruptDays", &PhaseChange::corruptDays);
     d.op("OnTutorialFinish", &PhaseChange::OnTutorialFinish)
         .op("OnDayFinish", &PhaseChange::OnDayFinish)
         .op(OpName::onComputer_Tutorial_clicked, &PhaseChange::onComputer_Tutorial_clicked)
@@ -331,7 +405,8 @@ void PhaseChange::describe(engine::Describe<PhaseChange>& d) {
         .op(OpName::PayUp, &PhaseChange::PayUp)
         .op(OpName::OnResumeFinish, &PhaseChange::OnResumeFinish)
         .op(OpName::SkipTutorial, &PhaseChange::SkipTutorial)
-        .op(OpName::RetryButton, &PhaseChange::RetryButton);
+        .op(OpName::RetryButton, &PhaseChange::RetryButton)
+        .op("OnCallerReaction", &PhaseChange::OnCallerReaction);
 }
 
 NOVELA_REGISTER(PhaseChange)

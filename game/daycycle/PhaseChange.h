@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/i18n/Marks.h"
@@ -19,6 +21,7 @@ class PlayerVariables;
 class RunRecord;
 class ShowOptions;
 class UICastingMinigame;
+struct GameRules;
 
 /// The spine of the game scene: it leads the player through the tutorial and then through each
 /// day's phases — phone office, scripting, casting, production, results, day title — by showing
@@ -57,12 +60,21 @@ public:
     engine::Text* money = nullptr;
     engine::Text* cycle = nullptr;
     Story tutorialInicio, tutorialScripting, tutorialCasting, tutorialProduction, tutorialStandby;
+    /// The tutorial's production and results stories as Desafío tells them, with its rules and
+    /// numbers; Clásico's play when these are empty.
+    Story tutorialProductionDesafio, tutorialStandbyDesafio;
     Story thePhoneIsRinging;
     Story fanCallGood1, fanCallGood2;
     Story fanCallBad1, fanCallBad2;
     Story corruption1, corruption2;
     std::array<Story, 2> goodConversations;
     std::array<Story, 4> badConversations;
+    /// The fan calls whose answers count, which the phone brings instead of the good
+    /// conversations when the rules say so (Desafío); a reaction tag on a line says what an
+    /// answer did (CallerReaction).
+    std::vector<Story> answeredCalls;
+    /// Plays when a scandal breaks.
+    Story scandalStory;
     engine::SceneObject* payUp1 = nullptr;
     engine::SceneObject* payUp2 = nullptr;
     double actorCost = 0;
@@ -82,9 +94,16 @@ public:
     CastingController* ccop = nullptr;
     /// Told of each corrupt day and each close, for the run's summary and its save.
     RunRecord* record = nullptr;
+    /// What the day's caller made of the answers, added to the day's score.
+    double callScore = 0;
+    /// Corrupt days closed since the last scandal broke; each one makes the next more likely.
+    std::int32_t corruptDays = 0;
 
     /// Which call the phone brings; tests hand in fixed draws.
     Draw draw = engineDraw(*this);
+    /// Whether a scandal breaks, in ten-thousandths; drawn only while one can.
+    Draw scandalDraw = engineDraw(*this);
+    static constexpr int kChanceSteps = 10000;
 
     /// Starts the 5-second wait that leads to the tutorial office.
     void OnTutorialFinish();
@@ -116,7 +135,7 @@ public:
     void RetryButton();
     /// Whether the day's score, as it stands, makes a good day (reputation and rating go up).
     bool isGoodDay() const;
-    /// The day's success percentage, from the casting and the production.
+    /// The day's success percentage, from the casting and the production, and the day's call.
     double dayScore() const;
 
     /// The names its buttons' operations are registered under, which the balance simulator
@@ -130,6 +149,9 @@ public:
         static constexpr const char* RetryButton = "RetryButton";
     };
 
+    /// What a caller's reaction to the answer does to the day (a story's `reaccion` tag).
+    void OnCallerReaction(const std::string& word);
+
     /// Finds the panels and starts the tutorial intro; a run continued from the save goes
     /// straight to its day's title instead, as SkipTutorial does.
     void start() override;
@@ -142,11 +164,25 @@ private:
     engine::Routine Wait5Tutorial();
     engine::Routine Wait5();
     void play(const Story& story) const;
+    /// A tutorial story as the run's mode tells it.
+    const Story& told(const Story& clasico, const Story& desafio) const;
     void payOnce(bool& paid, engine::SceneObject* button, engine::Text* label, double cost);
     /// Shows the genre board with a fresh script and hides the office it was opened from.
     void openScriptingFrom(engine::SceneObject* office);
-    /// What the production costs: a multiple of the picked actors' summed value.
+    /// The rules this run plays by.
+    const GameRules& rules() const;
+    /// The picked actors' summed value (Person::value), which the day's costs are multiples of.
+    double castValue() const;
+    /// Days since the first (0 on the first day and the tutorial's).
+    std::int32_t daysSinceTheFirst() const;
+    /// How much this day's costs have grown since the first day's.
+    double costGrowth() const;
+    /// The score this day needs to be a good day.
+    double goodDayBar() const;
+    /// What the production costs.
     double productionCost() const;
+    /// At a day's close: counts a corrupt day, and sees whether a scandal breaks.
+    void weighScandal();
 };
 
 } // namespace game

@@ -247,10 +247,23 @@ void dialogue_manager::HandleTags(const std::vector<std::string>& currentTags) {
             if (layoutAnimator) layoutAnimator->play(std::string(value));
         } else if (key == PORTRAIT) {
             if (portraitAnimator) portraitAnimator->play(std::string(value));
+        } else if (const auto listener = std::find_if(tagListeners_.begin(), tagListeners_.end(),
+                                                      [&](const auto& l) { return l.first == key; });
+                   listener != tagListeners_.end()) {
+            listener->second(value);
         } else {
             log().info("Tag came in but could not handle. please verify");
         }
     }
+}
+
+void dialogue_manager::listenForTag(std::string key, std::function<void(std::string_view)> listener) {
+    for (auto& [known, heard] : tagListeners_)
+        if (known == key) {
+            heard = std::move(listener);
+            return;
+        }
+    tagListeners_.emplace_back(std::move(key), std::move(listener));
 }
 
 engine::Routine dialogue_manager::SelectFirstChoice() {

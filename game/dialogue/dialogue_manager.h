@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -70,6 +72,10 @@ public:
     /// Calls LISTENER each time a story's line gives way to the next one (its first line does not
     /// count: that is the story beginning). The listener must live as long as this runner.
     void onLineMovedOn(std::function<void()> listener) { lineListeners_.push_back(std::move(listener)); }
+    /// Hands the value of every tag KEY on the lines shown from now on to LISTENER: the tags a
+    /// story carries for the game rather than for the panel, such as a caller's reaction to the
+    /// answer. One listener a key; a second replaces the first.
+    void listenForTag(std::string key, std::function<void(std::string_view value)> listener);
 
     void awake() override;
     void onEnable() override;
@@ -117,6 +123,7 @@ private:
     std::optional<story::Story> currentStory;
     // The line after the one on screen, read when that one was shown; the story stands at its end.
     std::optional<ReadLine> lineAhead_;
+    std::vector<std::pair<std::string, std::function<void(std::string_view)>>> tagListeners_;
     std::optional<engine::InputAction::Subscription> tapSubscription_;
     std::optional<engine::InputAction::Subscription> releaseSubscription_;
     // One press on a choice slot is handled as its click first and as a tap second: the tap that

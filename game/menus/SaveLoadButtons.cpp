@@ -25,7 +25,7 @@ void SaveLoadButtons::Replace() {
         return;
     }
     const PlayerData day = record ? record->dayStart : PlayerData(*player);
-    if (SaveSystem::SaveStats(day, services()))
+    if (SaveSystem::SaveStats(day, player->mode, services()))
         say(Message::words("Partida guardada: comienzo del día {0}").with({Message::number(day.cycle)}), doneColor);
     else
         say(Message::words("No se pudo guardar la partida"), failedColor);

@@ -12,6 +12,8 @@
 #include "game/production/OptionTag.h"
 #include "game/production/ShowOptions.h"
 #include "game/scripting/FeelingsControl.h"
+#include "game/scripting/NovelaType.h"
+#include "game/standing/PlayerVariables.h"
 
 namespace game {
 
@@ -38,25 +40,32 @@ void AceptScene::AcceptProduction() {
 void AceptScene::SelectProduction() {
     if (!shop) return;
     const auto& tags = shop->FinalListOrder;
+    const GameRules& rules = rulesOfRun(phase ? phase->playerVariables : nullptr);
     if (porcentage)
-        for (auto tag : tags) porcentage->successPercent += option::scoreOf(tag);
+        for (auto tag : tags) porcentage->successPercent += option::scoreOf(tag, rules);
     // Corrupt exactly when a corruption option is still on the board: the options are dealt in
     // random order, so which selector shows one says nothing.
     if (feelingsControl)
         feelingsControl->isCorrupted = std::find(tags.begin(), tags.end(), option::kCorruption) != tags.end();
 }
 
-void AceptScene::pickMusic(engine::SceneObject* option, const char* genre) {
+void AceptScene::pickMusic(engine::SceneObject* option, const char* genre, std::int32_t novelaType) {
     SelectedMusic = option;
     typeSelectedMusic = genre;
     log().info(genre);
+    // Music of the day's type (the one the casting scored against) adds what the rules say.
+    const double bonus = rulesOfRun(phase ? phase->playerVariables : nullptr).matchingMusicScore;
+    if (porcentage && bonus != 0 && porcentage->genreType == novelaType) {
+        porcentage->successPercent += bonus;
+        log().info("La música va con la novela");
+    }
     AcceptFinal();
 }
 
-void AceptScene::OnMusicSelect1() { pickMusic(mp1, "Romance"); }
-void AceptScene::OnMusicSelect2() { pickMusic(mp2, "Drama"); }
-void AceptScene::OnMusicSelect3() { pickMusic(mp3, "Suspense"); }
-void AceptScene::OnMusicSelect4() { pickMusic(mp4, "Comedy"); }
+void AceptScene::OnMusicSelect1() { pickMusic(mp1, "Romance", novela::kRomance); }
+void AceptScene::OnMusicSelect2() { pickMusic(mp2, "Drama", novela::kDrama); }
+void AceptScene::OnMusicSelect3() { pickMusic(mp3, "Suspense", novela::kSuspense); }
+void AceptScene::OnMusicSelect4() { pickMusic(mp4, "Comedy", novela::kComedy); }
 
 void AceptScene::AcceptFinal() {
     if (porcentage) successPercent = porcentage->successPercent;

@@ -72,7 +72,7 @@ public:
     void update() override;
 
 private:
-    void pickMusic(engine::SceneObject* option, const char* genre);
+    void pickMusic(engine::SceneObject* option, const char* genre, std::int32_t novelaType);
 };
 
 } // namespace game

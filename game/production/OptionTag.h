@@ -12,12 +12,12 @@ constexpr std::int32_t kPositive = 1;
 constexpr std::int32_t kNegative = 2;
 constexpr std::int32_t kCorruption = 3;
 
-/// How much a kept option of that kind changes the day's success percentage.
-constexpr double scoreOf(std::int32_t tag) {
+/// How much a kept option of that kind changes the day's success percentage under RULES.
+constexpr double scoreOf(std::int32_t tag, const GameRules& rules) {
     switch (tag) {
-    case kPositive: return kClasico.positiveOptionScore;
-    case kNegative: return kClasico.negativeOptionScore;
-    case kCorruption: return kClasico.corruptionOptionScore;
+    case kPositive: return rules.positiveOptionScore;
+    case kNegative: return rules.negativeOptionScore;
+    case kCorruption: return rules.corruptionOptionScore;
     default: return 0.0;
     }
 }

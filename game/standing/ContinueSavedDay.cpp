@@ -6,9 +6,11 @@ namespace game {
 
 LoadOutcome continueSavedDay(engine::Services& services, int gameScene) {
     LoadOutcome outcome = LoadOutcome::Failed;
-    std::optional<PlayerData> saved = SaveSystem::LoadPlayer(services, &outcome);
+    std::optional<SavedRun> saved = SaveSystem::LoadPlayer(services, &outcome);
     if (!saved) return outcome;
-    services.carried<SavedDayToPlay>().day = *saved;
+    services.carried<SavedDayToPlay>().day = saved->stats;
+    // The saved run goes on in its own mode, and so do the games started after it.
+    services.carried<ChosenMode>().mode = saved->mode;
     services.requestSceneLoad(gameScene);
     return LoadOutcome::Loaded;
 }

@@ -18,7 +18,8 @@ struct SavedDayToPlay {
 };
 
 /// Reads the save and asks for the game scene (build index GAME_SCENE) to start afresh at the
-/// saved day with the saved figures. Anything but Loaded comes with the reader's log line, and
+/// saved day with the saved figures, in the saved run's mode (which becomes the engine's chosen
+/// one). Anything but Loaded comes with the reader's log line, and
 /// then nothing is asked for.
 LoadOutcome continueSavedDay(engine::Services& services, int gameScene);
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/registry/Registry.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Services.h"
@@ -32,8 +33,10 @@ bool visibleIfThere(const engine::SceneObject* o) { return o && o->visible(); }
 
 } // namespace
 
+void PlayerVariables::awake() { mode = services().carried<ChosenMode>().mode; }
+
 void PlayerVariables::start() {
-    const GameRules::Stats& first = kClasico.start;
+    const GameRules::Stats& first = rules().start;
     cycle = first.cycle;
     reputation = first.reputation;
     money = first.money;
@@ -57,37 +60,37 @@ void PlayerVariables::start() {
 }
 
 void PlayerVariables::AddReputation() {
-    reputation = stepUp(reputation, kClasico.reputation.highest);
+    reputation = stepUp(reputation, rules().reputation.highest);
     VariableCheck();
 }
 
 void PlayerVariables::DecreaseReputation() {
-    reputation = stepDown(reputation, kClasico.reputation.lowest);
+    reputation = stepDown(reputation, rules().reputation.lowest);
     VariableCheck();
 }
 
 void PlayerVariables::AddRating() {
-    rating = stepUp(rating, kClasico.rating.highest);
+    rating = stepUp(rating, rules().rating.highest);
     VariableCheck();
 }
 
 void PlayerVariables::DecreaseRating() {
-    rating = stepDown(rating, kClasico.rating.lowest);
+    rating = stepDown(rating, rules().rating.lowest);
     VariableCheck();
 }
 
 void PlayerVariables::AddGoodActions() {
-    goodActions = narrow(std::min<Wide>(Wide(goodActions) + 1, kClasico.goodActions.highest));
+    goodActions = narrow(std::min<Wide>(Wide(goodActions) + 1, rules().goodActions.highest));
     VariableCheck();
 }
 
 void PlayerVariables::DecreaseGoodActions() {
-    goodActions = narrow(std::max<Wide>(Wide(goodActions) - 1, kClasico.goodActions.lowest));
+    goodActions = narrow(std::max<Wide>(Wide(goodActions) - 1, rules().goodActions.lowest));
     VariableCheck();
 }
 
 void PlayerVariables::AddMoney(std::int32_t amount) {
-    const std::int32_t cap = kClasico.moneyCap;
+    const std::int32_t cap = rules().moneyCap;
     if (money >= cap) money = cap;
     else if (amount >= 0) money = narrow(std::min<Wide>(Wide(money) + amount, cap));
     VariableCheck();
@@ -99,17 +102,17 @@ void PlayerVariables::DecreaseMoney(std::int32_t amount) {
 }
 
 void PlayerVariables::AddCycle() {
-    if (cycle < kClasico.lastDay) {
+    if (cycle < rules().lastDay) {
         ++cycle;
         return;
     }
     setShownIfThere(bgEndings, true);
-    setShownIfThere(screenOf(endingFor(goodActions)), true);
+    setShownIfThere(screenOf(endingFor(goodActions, rules())), true);
 }
 
-PlayerVariables::Ending PlayerVariables::endingFor(std::int32_t goodActions) {
-    if (goodActions >= kClasico.goodEndingFrom) return Ending::Good;
-    if (goodActions >= kClasico.neutralEndingFrom) return Ending::Neutral;
+PlayerVariables::Ending PlayerVariables::endingFor(std::int32_t goodActions, const GameRules& rules) {
+    if (goodActions >= rules.goodEndingFrom) return Ending::Good;
+    if (goodActions >= rules.neutralEndingFrom) return Ending::Neutral;
     return Ending::Bad;
 }
 
@@ -150,13 +153,16 @@ bool PlayerVariables::SavePlayer() { return SaveSystem::SavePlayer(*this); }
 
 LoadOutcome PlayerVariables::LoadPlayer() {
     LoadOutcome outcome{};
-    const std::optional<PlayerData> data = SaveSystem::LoadPlayer(services(), &outcome);
-    if (!data) return outcome;
-    reputation = data->reputation;
-    money = data->money;
-    rating = data->rating;
-    goodActions = data->goodActions;
-    cycle = data->cycle;
+    const std::optional<SavedRun> saved = SaveSystem::LoadPlayer(services(), &outcome);
+    if (!saved) return outcome;
+    reputation = saved->stats.reputation;
+    money = saved->stats.money;
+    rating = saved->stats.rating;
+    goodActions = saved->stats.goodActions;
+    cycle = saved->stats.cycle;
+    // A run started again (the restart button, the main menu) goes on in the loaded run's mode.
+    mode = saved->mode;
+    services().carried<ChosenMode>().mode = mode;
     return outcome;
 }
 
@@ -166,6 +172,7 @@ void PlayerVariables::describe(engine::Describe<PlayerVariables>& d) {
         .field("rating", &PlayerVariables::rating)
         .field("goodActions", &PlayerVariables::goodActions)
         .field("cycle", &PlayerVariables::cycle)
+        .property("mode", &PlayerVariables::modeWord, &PlayerVariables::setModeWord)
         .field("badReputation", &PlayerVariables::badReputation)
         .field("badRating", &PlayerVariables::badRating)
         .field("badMoney", &PlayerVariables::badMoney)
@@ -187,6 +194,12 @@ void PlayerVariables::describe(engine::Describe<PlayerVariables>& d) {
         .op("VariableCheck", &PlayerVariables::VariableCheck)
         .op("SavePlayer", &PlayerVariables::SavePlayer)
         .op("LoadPlayer", &PlayerVariables::LoadPlayer);
+}
+
+void PlayerVariables::setModeWord(const std::string& word) {
+    const std::optional<GameMode> named = modeNamed(word);
+    if (!named) throw engine::FieldError("\"" + word + "\" is no mode (" + modeWords() + ")");
+    mode = *named;
 }
 
 NOVELA_REGISTER(PlayerVariables)

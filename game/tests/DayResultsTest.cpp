@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tests/ContentFolder.h"
 #include "engine/ui/Button.h"
@@ -81,6 +82,7 @@ protected:
 
     enginetest::ContentFolder folder;
     engine::Engine engine{folder.path()};
+    engine::LogCapture log{engine.log()};
     PhaseChange* phase = nullptr;
     game::PlayerVariables* stats = nullptr;
     game::UICastingMinigame* casting = nullptr;
@@ -233,6 +235,170 @@ TEST_F(DayResults, TheTenthDaysGoodActionCountsTowardTheEnding) {
     EXPECT_TRUE(shown("GoodEnding"));
     EXPECT_TRUE(shown("BGEndings"));
     EXPECT_FALSE(shown("BadEnding"));
+}
+
+// The same scene in a run of Desafío, chosen for the engine before the scene is made, as the main
+// menu does.
+class DesafioDayResults : public DayResults {
+protected:
+    void SetUp() override {
+        engine.carried<game::ChosenMode>().mode = game::GameMode::Desafio;
+        DayResults::SetUp();
+    }
+    /// Plays a day's results through: opened, the costs paid as listed, closed.
+    void playDay(std::int32_t day, double castValue, double score, std::initializer_list<std::int32_t> payments) {
+        stats->cycle = day;
+        openResults(castValue, score);
+        for (auto p : payments) phase->PayUp(p);
+        phase->OnResumeFinish();
+    }
+};
+
+TEST_F(DesafioDayResults, TheRunStartsOnDesafiosNumbers) {
+    EXPECT_EQ(stats->mode, game::GameMode::Desafio);
+    EXPECT_EQ(stats->reputation, 3);
+    EXPECT_EQ(stats->money, 500);
+}
+
+// Both costs grow by a twentieth a day after the first, and the actors' fee with the square of
+// the cast's value as well; Clásico's stay what they were on every day.
+TEST_F(DayResults, TheCostsGrowWithTheDayAndTheCastInDesafioOnly) {
+    const struct {
+        game::GameMode mode;
+        std::int32_t day;
+        double castValue;
+        const char* actors;
+        const char* production;
+    } cases[] = {
+        {game::GameMode::Clasico, 1, 3.0, "150", "30"},  {game::GameMode::Clasico, 10, 3.0, "150", "30"},
+        {game::GameMode::Desafio, 1, 3.0, "300", "90"},  {game::GameMode::Desafio, 5, 1.0, "96", "36"},
+        {game::GameMode::Desafio, 10, 5.0, "870", "218"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(game::entryOf(c.mode).word) + " day " + std::to_string(c.day));
+        stats->mode = c.mode;
+        stats->cycle = c.day;
+        stats->money = 5000;
+        openResults(c.castValue, 50);
+        EXPECT_EQ(label("EarntActor"), c.actors);
+        EXPECT_EQ(label("EarntProduction"), c.production);
+        const auto before = stats->money;
+        phase->PayUp(1);
+        EXPECT_EQ(before - stats->money, std::stoi(c.production)) << "the bill takes what it shows";
+    }
+}
+
+// A good day needs 70 on the first day and six and a half more each day after; a paid day earns
+// its good action only when it was good, and an unpaid one costs one as in Clásico.
+TEST_F(DesafioDayResults, TheGoodDayBarRisesAndAloneEarnsTheGoodAction) {
+    const struct {
+        const char* what;
+        std::int32_t day;
+        double score;
+        std::initializer_list<std::int32_t> payments;
+        std::int32_t reputation, rating, goodActions; // changes from 5, 5, 0
+    } cases[] = {
+        {"day 1 at the bar, paid", 1, 70, {0, 1}, +1, +1, +1},
+        {"day 1 below it, paid", 1, 69.5, {0, 1}, 0, -1, 0},
+        {"day 5 below it, paid", 5, 95.5, {0, 1}, 0, -1, 0},
+        {"day 5 at the bar, paid", 5, 96, {0, 1}, +1, +1, +1},
+        {"day 1 good, unpaid", 1, 90, {0}, 0, +1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setStats(5000, 5, 5, 0);
+        playDay(c.day, 1.0, c.score, c.payments);
+        EXPECT_EQ(stats->reputation, 5 + c.reputation);
+        EXPECT_EQ(stats->rating, 5 + c.rating);
+        EXPECT_EQ(stats->goodActions, c.goodActions);
+    }
+}
+
+// Each corrupt day since the last scandal adds 12 in a hundred to the chance of one at the day's
+// close, up to 60; one costs two steps of reputation and 1000 money and starts the count again.
+TEST_F(DesafioDayResults, AScandalWeighsTheCorruptDaysSinceTheLast) {
+    std::vector<std::pair<int, int>> asked;
+    int answer = 0;
+    phase->scandalDraw = game::Draw([&](int a, int b) {
+        asked.emplace_back(a, b);
+        return answer;
+    });
+    setStats(5000, 6, 10, 0);
+    playDay(1, 1.0, 30, {0, 1});
+    EXPECT_TRUE(asked.empty()) << "nothing drawn before a corrupt day";
+
+    board->isCorrupted = true;
+    answer = 1200; // one corrupt day: a chance of 1200 in 10000, which breaks below it
+    playDay(2, 1.0, 30, {0, 1});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(0, game::PhaseChange::kChanceSteps));
+    answer = 2400; // two: 2400
+    playDay(3, 1.0, 30, {0, 1});
+    EXPECT_EQ(phase->corruptDays, 2);
+    EXPECT_FALSE(log.contains("Escándalo"));
+
+    // A clean day adds nothing, but the risk stays.
+    board->isCorrupted = false;
+    answer = 2399;
+    const auto money = stats->money;
+    const auto reputation = stats->reputation;
+    playDay(4, 1.0, 30, {0, 1});
+    EXPECT_EQ(stats->reputation, reputation - 2);
+    EXPECT_EQ(stats->money, money - 92 - 35 + 300 - 1000) << "day 4's costs are 15 in a hundred up, rounded";
+    EXPECT_EQ(phase->corruptDays, 0);
+    EXPECT_TRUE(log.contains("Escándalo"));
+
+    // The chance stops growing at 60 in a hundred.
+    phase->corruptDays = 9;
+    board->isCorrupted = true;
+    answer = 6000;
+    playDay(5, 1.0, 30, {0, 1});
+    EXPECT_EQ(phase->corruptDays, 10);
+}
+
+TEST_F(DayResults, ClasicoNeverWeighsAScandal) {
+    phase->scandalDraw = game::Draw([](int, int) {
+        ADD_FAILURE() << "Clásico drew for a scandal";
+        return 0;
+    });
+    board->isCorrupted = true;
+    for (int day = 1; day <= 3; ++day) {
+        openResults(1.0, 30);
+        phase->OnResumeFinish();
+    }
+}
+
+// What a caller's reaction does: the day's score or reputation in Desafío, nothing in Clásico.
+TEST_F(DesafioDayResults, ACallersReactionChangesTheDay) {
+    const struct {
+        const char* word;
+        double callScore;
+        std::int32_t reputation;
+    } cases[] = {{"aplauso", 15, 5}, {"abucheo", -15, 5}, {"elogio", 0, 6}, {"queja", 0, 4}, {"silbido", 0, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        phase->callScore = 0;
+        stats->reputation = 5;
+        phase->OnCallerReaction(c.word);
+        EXPECT_EQ(phase->callScore, c.callScore);
+        EXPECT_EQ(stats->reputation, c.reputation);
+    }
+    EXPECT_TRUE(log.contains("Reacción desconocida: silbido"));
+
+    // Applause counts in the day's score, and the next day starts without it.
+    phase->callScore = 0;
+    phase->OnCallerReaction("aplauso");
+    openResults(1.0, 50);
+    EXPECT_EQ(label("EarndRevenue"), "650");
+    phase->OnResumeFinish();
+    EXPECT_EQ(phase->callScore, 0);
+
+    stats->mode = game::GameMode::Clasico;
+    stats->reputation = 5;
+    phase->OnCallerReaction("queja");
+    phase->OnCallerReaction("aplauso");
+    EXPECT_EQ(stats->reputation, 5);
+    EXPECT_EQ(phase->callScore, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 
+#include "engine/registry/TypeInfo.h"
 #include "game/standing/PlayerVariables.h"
 
 namespace {
@@ -65,17 +66,33 @@ TEST(PlayerVariables, DaysCountToTenAndThenStay) {
     EXPECT_EQ(p.cycle, INT_MAX);
 }
 
-TEST(PlayerVariables, EndingsByGoodActions) {
+TEST(PlayerVariables, EndingsByGoodActionsInEachMode) {
     using Ending = PlayerVariables::Ending;
     const struct {
+        const game::GameRules& rules;
         std::int32_t goodActions;
         Ending ending;
     } cases[] = {
-        {-10, Ending::Bad},    {2, Ending::Bad},      {3, Ending::Neutral}, {7, Ending::Neutral},
-        {8, Ending::Neutral},  {9, Ending::Neutral},  {10, Ending::Good},
+        {game::kClasico, -10, Ending::Bad},    {game::kClasico, 2, Ending::Bad},      {game::kClasico, 3, Ending::Neutral},
+        {game::kClasico, 7, Ending::Neutral},  {game::kClasico, 8, Ending::Neutral},  {game::kClasico, 9, Ending::Neutral},
+        {game::kClasico, 10, Ending::Good},    {game::kDesafio, 2, Ending::Bad},      {game::kDesafio, 3, Ending::Neutral},
+        {game::kDesafio, 5, Ending::Neutral},  {game::kDesafio, 6, Ending::Good},     {game::kDesafio, 10, Ending::Good},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PlayerVariables::endingFor(c.goodActions), c.ending) << c.goodActions << " good actions";
+        EXPECT_EQ(PlayerVariables::endingFor(c.goodActions, c.rules), c.ending)
+            << c.goodActions << " good actions in " << (&c.rules == &game::kClasico ? "Clásico" : "Desafío");
+}
+
+// The mode is a word in scenes and scenarios; one that names no mode is refused, and the run
+// keeps the mode it had.
+TEST(PlayerVariables, TheModeIsSetByItsWord) {
+    PlayerVariables p;
+    p.setModeWord("desafio");
+    EXPECT_EQ(p.mode, game::GameMode::Desafio);
+    EXPECT_EQ(&p.rules(), &game::kDesafio);
+    EXPECT_EQ(p.modeWord(), "desafio");
+    EXPECT_THROW(p.setModeWord("Desafío"), engine::FieldError);
+    EXPECT_EQ(p.mode, game::GameMode::Desafio);
 }
 
 } // namespace

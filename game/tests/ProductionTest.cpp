@@ -207,7 +207,8 @@ TEST_F(ProductionScene, TheCorruptionFlagIgnoresWhichSelectorsAreStillShown) {
 
     // Deleting the fifth and sixth selectors keeps both corruption options: corrupt, and each adds 10.
     ASSERT_TRUE(dealCorruptionOntoTheFirstFour());
-    const double lastTwo = game::option::scoreOf(shop->FinalListOrder[4]) + game::option::scoreOf(shop->FinalListOrder[5]);
+    const double lastTwo = game::option::scoreOf(shop->FinalListOrder[4], game::kClasico) +
+                           game::option::scoreOf(shop->FinalListOrder[5], game::kClasico);
     select->OnSelect(4);
     select->OnSelect(5);
     accept->AcceptProduction();

@@ -3,6 +3,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 namespace {
 
 using game::LoadOutcome;
+using game::GameMode;
 using game::PlayerVariables;
 using game::SaveSystem;
 
@@ -37,10 +39,16 @@ protected:
     }
 
     std::string savePath() const { return folder_ + "/player.data"; }
+    std::string modePath() const { return folder_ + "/player.mode.json"; }
 
     void writeSave(const std::vector<std::uint8_t>& bytes) const {
         std::ofstream out(savePath(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    void writeModeFile(const std::string& text) const { std::ofstream(modePath(), std::ios::trunc) << text; }
+    std::string modeFileText() const {
+        std::ifstream in(modePath());
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     static void setStats(PlayerVariables& p, std::int32_t reputation, std::int32_t money, std::int32_t rating,
@@ -105,9 +113,9 @@ TEST_F(SaveSystemTest, ASecondSaveReplacesTheFirstAndLeavesNothingBeside) {
     setStats(p, 9, 5, 4, 3, 2);
     ASSERT_TRUE(p.SavePlayer());
     EXPECT_EQ(std::filesystem::file_size(savePath()), save::encodeStatRecord({9, 5, 4, 3, 2}).size());
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++entries;
-    EXPECT_EQ(entries, 1);
+    std::set<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) entries.insert(entry.path().filename());
+    EXPECT_EQ(entries, (std::set<std::string>{"player.data", "player.mode.json"}));
 
     PlayerVariables& loaded = player();
     ASSERT_EQ(loaded.LoadPlayer(), LoadOutcome::Loaded);
@@ -210,6 +218,101 @@ TEST_F(SaveSystemTest, AMissingDataFolderIsMadeOnSave) {
     PlayerVariables& p = player();
     EXPECT_TRUE(p.SavePlayer());
     EXPECT_TRUE(std::filesystem::is_regular_file(folder_ + "/gone/again/player.data"));
+}
+
+// The mode rides beside the stats: it comes back with them, and the engine's next game plays it.
+// A save from before there were modes has no mode file and plays Clásico.
+TEST_F(SaveSystemTest, TheModeComesBackWithTheStats) {
+    PlayerVariables& saved = player();
+    saved.mode = GameMode::Desafio;
+    setStats(saved, 3, 400, 10, 0, 4);
+    ASSERT_TRUE(saved.SavePlayer());
+    EXPECT_EQ(modeFileText(), "{\"mode\":\"desafio\"}\n");
+
+    PlayerVariables& loaded = player();
+    ASSERT_EQ(loaded.mode, GameMode::Clasico);
+    ASSERT_EQ(loaded.LoadPlayer(), LoadOutcome::Loaded);
+    expectStats(loaded, 3, 400, 10, 0, 4);
+    EXPECT_EQ(loaded.mode, GameMode::Desafio);
+    EXPECT_EQ(engine_.carried<game::ChosenMode>().mode, GameMode::Desafio);
+
+    std::filesystem::remove(modePath());
+    PlayerVariables& older = player();
+    older.mode = GameMode::Desafio;
+    ASSERT_EQ(older.LoadPlayer(), LoadOutcome::Loaded);
+    EXPECT_EQ(older.mode, GameMode::Clasico);
+    EXPECT_TRUE(errors().empty());
+}
+
+// A mode file that is not one spoils the save as a bad record does: nothing changes, and one
+// error line names the mode file and the fault.
+TEST_F(SaveSystemTest, ABadModeFileRefusesTheLoad) {
+    const struct {
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"", "line 1"},
+        {"[\"desafio\"]", "must be {\"mode\": clasico or desafio}"},
+        {R"({"mode": "facil"})", "must be {\"mode\""},
+        {R"({"mode": 2})", "must be {\"mode\""},
+        {R"({"mode": "desafio", "day": 3})", "must be {\"mode\""},
+        {R"({"mode": {"a": {"b": 1}}})", "deep"},
+        {std::string(5000, ' '), "larger than 4096 bytes"},
+    };
+    PlayerVariables& saved = player();
+    setStats(saved, 5, 500, 5, 5, 5);
+    ASSERT_TRUE(saved.SavePlayer());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        writeModeFile(c.text);
+        log_.clear();
+        PlayerVariables& p = player();
+        setStats(p, 1, 200, 10, 0, 1);
+        EXPECT_EQ(p.LoadPlayer(), LoadOutcome::Failed);
+        expectStats(p, 1, 200, 10, 0, 1);
+        EXPECT_EQ(p.mode, GameMode::Clasico);
+        ASSERT_EQ(errors().size(), 1u);
+        EXPECT_EQ(errors()[0].text.rfind(modePath() + ": ", 0), 0u) << errors()[0].text;
+        EXPECT_NE(errors()[0].text.find(c.why), std::string::npos) << errors()[0].text;
+    }
+}
+
+// The two files are written as one save: when either cannot be written the save says so, and
+// what was on disk before is still a save of one run.
+TEST_F(SaveSystemTest, ASaveThatFailsHalfWayLeavesTheEarlierSaveWhole) {
+    PlayerVariables& p = player();
+    setStats(p, 1, 200, 10, 0, 1);
+    ASSERT_TRUE(p.SavePlayer());
+    const std::string clasico = modeFileText();
+
+    // The stats cannot be written: the mode file is put back as it was.
+    std::filesystem::remove(savePath());
+    std::filesystem::create_directory(savePath());
+    p.mode = GameMode::Desafio;
+    EXPECT_FALSE(p.SavePlayer());
+    EXPECT_EQ(modeFileText(), clasico);
+    ASSERT_EQ(errors().size(), 1u) << "the stats' error alone, since putting the mode back worked";
+
+    // With no mode file before, it is taken away again.
+    std::filesystem::remove(modePath());
+    EXPECT_FALSE(p.SavePlayer());
+    EXPECT_FALSE(std::filesystem::exists(modePath()));
+
+    // The mode file cannot be written: the stats are not touched.
+    std::filesystem::remove(savePath());
+    setStats(p, 1, 200, 10, 0, 1);
+    ASSERT_TRUE(p.SavePlayer());
+    std::filesystem::remove(modePath());
+    std::filesystem::create_directory(modePath());
+    setStats(p, 9, 9, 9, 9, 9);
+    log_.clear();
+    EXPECT_FALSE(p.SavePlayer());
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].text.find(modePath()), std::string::npos) << errors()[0].text;
+    std::filesystem::remove(modePath());
+    PlayerVariables& loaded = player();
+    ASSERT_EQ(loaded.LoadPlayer(), LoadOutcome::Loaded);
+    expectStats(loaded, 1, 200, 10, 0, 1);
 }
 
 } // namespace

@@ -57,15 +57,16 @@ void onAbort(PLCHAR_VECTOR message) {
     if (abortMessage.empty()) abortMessage = message ? message : "PLplot stopped a step";
 }
 
-std::string title(int runs, unsigned long long seed) {
+std::string title(int runs, unsigned long long seed, game::GameMode mode) {
     char text[160];
     std::snprintf(text, sizeof text, "Novela balance: %d run%s per strategy, seed %llu", runs, runs == 1 ? "" : "s",
                   seed);
-    return text;
+    return text + modeMention(mode);
 }
 
 void drawShares(const std::vector<StrategySummary>& summaries) {
     const double count = double(summaries.size());
+    const bool staggered = summaries.size() > 4;
     plvpor(0.06, 0.32, 0.12, 0.84);
     plwind(0.4, count + 0.6, 0, 100);
     for (std::size_t k = 0; k < summaries.size(); ++k) {
@@ -87,12 +88,14 @@ void drawShares(const std::vector<StrategySummary>& summaries) {
             bottom += height;
         }
         plcol0(kInk);
-        plmtex("b", 1.6, (double(k) + 1 - 0.4) / (count + 0.2), 0.5, summaries[k].name.c_str());
+        // More than four names side by side run into each other, so every other one goes a line lower.
+        const double line = staggered && k % 2 == 1 ? 2.7 : 1.6;
+        plmtex("b", line, (double(k) + 1 - 0.4) / (count + 0.2), 0.5, summaries[k].name.c_str());
     }
     plcol0(kInk);
     plbox("bc", 0, 0, "bcnstv", 20, 2);
     plmtex("l", 3.5, 0.5, 0.5, "share of runs (%)");
-    plmtex("b", 3.4, 0.5, 0.5, "strategy");
+    plmtex("b", staggered ? 4.3 : 3.4, 0.5, 0.5, "strategy");
     plmtex("t", 1.2, 0.5, 0.5, "How the runs ended");
 
     std::vector<PLINT> options(kOutcomes.size(), PL_LEGEND_COLOR_BOX), textColours(kOutcomes.size(), kInk),
@@ -200,7 +203,7 @@ void drawMoney(const std::vector<StrategySummary>& summaries) {
 } // namespace
 
 void drawChart(const std::string& file, const std::vector<StrategySummary>& summaries, int runsPerStrategy,
-               unsigned long long seed) {
+               unsigned long long seed, game::GameMode mode) {
     const std::string device = deviceFor(file);
     // PLplot asks on the terminal for another name when it cannot open its file.
     checkWritable(file);
@@ -224,7 +227,7 @@ void drawChart(const std::string& file, const std::vector<StrategySummary>& summ
     plwind(0, 1, 0, 1);
     plcol0(kInk);
     plschr(0, 0.95);
-    plmtex("t", -2.2, 0.5, 0.5, title(runsPerStrategy, seed).c_str());
+    plmtex("t", -2.2, 0.5, 0.5, title(runsPerStrategy, seed, mode).c_str());
     plschr(0, 0.62);
     drawShares(summaries);
     drawMoney(summaries);

@@ -11,6 +11,6 @@ namespace sim {
 /// and spread). FILE ending in .svg gives SVG, anything else PNG. Throws std::runtime_error
 /// with one line naming the file when it cannot be drawn or written.
 void drawChart(const std::string& file, const std::vector<StrategySummary>& summaries, int runsPerStrategy,
-               unsigned long long seed);
+               unsigned long long seed, game::GameMode mode = game::GameMode::Clasico);
 
 } // namespace sim

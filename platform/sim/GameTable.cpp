@@ -14,7 +14,7 @@
 
 namespace sim {
 
-GameTable::GameTable(const std::string& contentDir) : engine_(contentDir) {
+GameTable::GameTable(const std::string& contentDir, game::GameMode mode) : engine_(contentDir), mode_(mode) {
     gameScene_ = engine_.sceneIndex("Game");
     if (gameScene_ < 0) throw engine::SceneError("the build list of " + contentDir + " has no scene Game");
     logSink_ = engine_.log().addSink([this](engine::LogLevel level, std::string_view) {
@@ -29,6 +29,8 @@ void GameTable::begin(std::uint64_t seed) {
     // The clocks belong to the engine, not the scene: each run starts them from nothing, so
     // that its deadlines are the same sums whatever ran before it, and at full speed.
     engine_.clock() = engine::Clock{};
+    // As the main menu would have chosen it; set at every run, since a loaded save changes it.
+    engine_.carried<game::ChosenMode>().mode = mode_;
     engine_.loadSceneNow(gameScene_);
     buttons_.clear();
     buttonIndex_.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/rules/GameMode.h"
 #include "game/daycycle/GamePhase.h"
 #include "platform/sim/Outcome.h"
 
@@ -38,7 +39,8 @@ public:
     /// The frame a press, reading on or the end of a wait takes.
     static constexpr double kFrame = 1.0 / 60;
 
-    explicit GameTable(const std::string& contentDir);
+    /// A table on the game in CONTENTDIR whose runs all play MODE.
+    explicit GameTable(const std::string& contentDir, game::GameMode mode = game::GameMode::Clasico);
     ~GameTable();
     GameTable(const GameTable&) = delete;
     GameTable& operator=(const GameTable&) = delete;
@@ -48,6 +50,8 @@ public:
     void begin(std::uint64_t seed);
 
     engine::Engine& engine() { return engine_; }
+    /// The way every run at this table plays.
+    game::GameMode mode() const { return mode_; }
     engine::Scene& scene() const { return *engine_.activeScene(); }
     /// The first component of a class in the scene (hidden objects too), found once per run.
     template <class T> T* find() const { return scene().findComponent<T>(); }
@@ -101,6 +105,7 @@ private:
     bool leavesTheRun(const engine::Button& button) const;
 
     engine::Engine engine_;
+    game::GameMode mode_;
     int gameScene_ = -1;
     std::vector<engine::Button*> buttons_; // every button of the scene, in hierarchy order
     std::unordered_map<const engine::Button*, std::size_t> buttonIndex_;

@@ -10,6 +10,5 @@ Genre GreedyStrategy::scriptPress(int press, engine::RandomGenerator& random) {
 
 int GreedyStrategy::deletionRank(OptionKind kind) const { return kind == OptionKind::Negative ? 0 : kKeeps; }
 
-bool GreedyStrategy::pays(int cost, int money) const { return money - cost > 0; }
 
 } // namespace sim

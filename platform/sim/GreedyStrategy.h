@@ -13,7 +13,7 @@ protected:
     bool playsTutorial() const override { return false; }
     Genre scriptPress(int press, engine::RandomGenerator& random) override;
     int deletionRank(OptionKind kind) const override;
-    bool pays(int cost, int money) const override;
+    bool pays(int cost, int money) const override { return canAfford(cost, money); }
 
 private:
     Genre genre_ = Genre::Romance;

@@ -69,11 +69,11 @@ void playShare(GameTable& table, const std::vector<PlannedRun>& plan, int job, i
 
 /// A job after the first: a table of its own, then its share. A table that cannot be made fails
 /// the job's first run.
-void playOnOwnTable(const std::string& contentDir, const std::vector<PlannedRun>& plan, int job, int jobs,
-                    Board& board) {
+void playOnOwnTable(const std::string& contentDir, game::GameMode mode, const std::vector<PlannedRun>& plan, int job,
+                    int jobs, Board& board) {
     std::unique_ptr<GameTable> table;
     try {
-        table = std::make_unique<GameTable>(contentDir);
+        table = std::make_unique<GameTable>(contentDir, mode);
     } catch (const std::exception& e) {
         board.failed(std::size_t(job), e.what());
         return;
@@ -93,7 +93,8 @@ std::vector<RunResult> JobPool::play(GameTable& table, const std::vector<Planned
     const std::string contentDir = table.engine().contentDir();
     for (int job = 1; job < jobs; ++job) {
         try {
-            others.emplace_back(playOnOwnTable, std::cref(contentDir), std::cref(plan), job, jobs, std::ref(board));
+            others.emplace_back(playOnOwnTable, std::cref(contentDir), table.mode(), std::cref(plan), job, jobs,
+                                std::ref(board));
         } catch (const std::system_error& e) {
             // The jobs that started still play; the first cannot go on without them.
             board.failed(0, "cannot start job " + std::to_string(job + 1) + ": " + e.what());

@@ -1,10 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "game/rules/GameRules.h"
+#include "game/rules/GameMode.h"
 #include "platform/sim/Outcome.h"
 
 namespace sim {
@@ -12,8 +13,9 @@ namespace sim {
 /// What one run came to: how it ended, the day it reached, and the money and reputation when
 /// each day's results were closed (days it never closed are left empty).
 struct RunResult {
-    /// The days a run can close: one for each day of the game.
-    static constexpr int kDays = game::kClasico.lastDay;
+    /// The days a run can close: one for each day of the game, which lasts as long in every mode.
+    static constexpr int kDays = game::rulesOf(game::GameMode{}).lastDay;
+    static_assert(std::ranges::all_of(game::kModes, [](const game::ModeEntry& m) { return m.rules->lastDay == kDays; }));
 
     int strategy = 0; // index into strategyNames()
     int run = 0;

@@ -33,6 +33,8 @@ protected:
     static Genre anyPlainGenre(engine::RandomGenerator& random);
     /// One of the two corrupt genres, at random.
     static Genre anyCorruptGenre(engine::RandomGenerator& random);
+    /// Whether paying `cost` leaves some money in hand, so the bill does not end the run.
+    static bool canAfford(int cost, int money) { return money - cost > 0; }
     static constexpr int kKeeps = -1; // the rank of a kind that is kept
 
 private:

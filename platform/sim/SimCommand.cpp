@@ -43,7 +43,7 @@ int runSim(const SimOptions& options, const std::string& contentDir, std::ostrea
         const auto plan = planRuns(strategyIndices(options.strategies), options.runs, options.seed);
         if (!options.csv.empty()) checkWritable(options.csv);
         if (!options.chart.empty()) checkWritable(options.chart);
-        GameTable table(contentDir);
+        GameTable table(contentDir, options.mode);
         const int jobs = std::max(1, std::min<int>(options.jobs, int(plan.size())));
         ProgressBar bar(err, plan.size(), progressBar);
         const auto start = std::chrono::steady_clock::now();
@@ -52,10 +52,10 @@ int runSim(const SimOptions& options, const std::string& contentDir, std::ostrea
         bar.finish();
 
         const auto summaries = summarise(results);
-        writeReport(out, summaries, options.runs, options.seed);
+        writeReport(out, summaries, options.runs, options.seed, options.mode);
         out.flush();
         if (!options.csv.empty()) writeCsv(options.csv, results);
-        if (!options.chart.empty()) drawChart(options.chart, summaries, options.runs, options.seed);
+        if (!options.chart.empty()) drawChart(options.chart, summaries, options.runs, options.seed, options.mode);
         writeTiming(err, results.size(), seconds, jobs);
         return 0;
     } catch (const std::exception& e) {

@@ -8,11 +8,13 @@
 namespace sim {
 
 const char* const kSimUsage =
-    "usage: novela sim --runs N --strategy NAME [--seed S] [--jobs J] [--chart FILE.png|FILE.svg]\n"
-    "                  [--csv FILE] [--content DIR]\n"
+    "usage: novela sim --runs N --strategy NAME [--mode clasico|desafio] [--seed S] [--jobs J]\n"
+    "                  [--chart FILE.png|FILE.svg] [--csv FILE] [--content DIR]\n"
     "plays the game scene headless N times with a scripted player and reports how the runs ended\n"
     "  --runs N          runs per strategy\n"
-    "  --strategy NAME   random, careful, corrupt, greedy, or all (each of them N times)\n"
+    "  --strategy NAME   random, careful, corrupt, greedy, newcomer, or all (each of them N times;\n"
+    "                    in clasico all leaves the newcomer out, as the report always has)\n"
+    "  --mode WORD       the way to play: clasico (the default) or desafio\n"
     "  --seed S          run i plays on a seed made from S and i alone (default 1)\n"
     "  --jobs J          split the runs among J processes; the report is the same for any J\n"
     "  --chart FILE      draw the ending shares and money per day (PNG or SVG, by the name's end)\n"
@@ -89,6 +91,14 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& args
         } else if (a == "--strategy") {
             if (!value()) return std::nullopt;
             strategy = v;
+        } else if (a == "--mode") {
+            if (!value()) return std::nullopt;
+            const auto mode = game::modeNamed(v);
+            if (!mode) {
+                error = "--mode needs " + game::modeWords() + ", not " + v;
+                return std::nullopt;
+            }
+            o.mode = *mode;
         } else if (a == "--chart") {
             if (!value()) return std::nullopt;
             if (!endsWith(v, ".png") && !endsWith(v, ".svg")) {
@@ -120,7 +130,7 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& args
         return std::nullopt;
     }
     if (strategy == "all") {
-        o.strategies = strategyNames();
+        o.strategies = allStrategiesFor(o.mode);
     } else if (makeStrategy(strategy)) {
         o.strategies = {strategy};
     } else {

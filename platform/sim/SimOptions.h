@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/GameMode.h"
+
 namespace sim {
 
 /// The command line of `novela sim`.
 struct SimOptions {
     int runs = 0;                         // --runs N, per strategy
-    std::vector<std::string> strategies;  // --strategy NAME, or every one for "all"
+    std::vector<std::string> strategies;  // --strategy NAME, or every one of the mode's for "all"
+    game::GameMode mode = game::GameMode::Clasico; // --mode WORD
     std::uint64_t seed = 1;               // --seed S
     int jobs = 1;                         // --jobs J
     std::string chart;                    // --chart FILE.png or FILE.svg

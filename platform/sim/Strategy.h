@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/rules/GameMode.h"
 
 namespace sim {
 
@@ -22,6 +23,8 @@ public:
 
 /// The strategies by name, in the order the report lists them.
 const std::vector<std::string>& strategyNames();
+/// The strategies that `--strategy all` plays in MODE.
+std::vector<std::string> allStrategiesFor(game::GameMode mode);
 /// A fresh strategy of that name, or null when there is none.
 std::unique_ptr<Strategy> makeStrategy(std::string_view name);
 

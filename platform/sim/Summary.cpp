@@ -84,10 +84,15 @@ std::vector<StrategySummary> summarise(const std::vector<RunResult>& results) {
     return summaries;
 }
 
+std::string modeMention(game::GameMode mode) {
+    if (mode == game::GameMode::Clasico) return {};
+    return ", mode " + std::string(game::entryOf(mode).word);
+}
+
 void writeReport(std::ostream& out, const std::vector<StrategySummary>& summaries, int runsPerStrategy,
-                 unsigned long long seed) {
+                 unsigned long long seed, game::GameMode mode) {
     out << "novela sim: " << runsPerStrategy << " run" << (runsPerStrategy == 1 ? "" : "s")
-        << " per strategy, seed " << seed << "\n";
+        << " per strategy, seed " << seed << modeMention(mode) << "\n";
     for (const StrategySummary& s : summaries) {
         out << "\nstrategy " << s.name << " (" << s.runs << " runs)\n";
         out << "  outcome              runs   share\n";

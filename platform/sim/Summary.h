@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/GameMode.h"
 #include "platform/sim/Outcome.h"
 #include "platform/sim/RunResult.h"
 
@@ -37,8 +38,13 @@ std::vector<StrategySummary> summarise(const std::vector<RunResult>& results);
 
 /// The report on standard output: per strategy the share of each ending and failure, the mean
 /// day reached, money and reputation per day. It holds nothing that depends on the machine or
-/// the number of jobs, so the same seed gives the same text.
+/// the number of jobs, so the same seed gives the same text. Its first line names the mode,
+/// unless it is Clásico, whose report reads as it did before there were modes.
 void writeReport(std::ostream& out, const std::vector<StrategySummary>& summaries, int runsPerStrategy,
-                 unsigned long long seed);
+                 unsigned long long seed, game::GameMode mode = game::GameMode::Clasico);
+
+/// How the report's first line and the chart's title name the mode: nothing for Clásico, else
+/// ", mode " and its word.
+std::string modeMention(game::GameMode mode);
 
 } // namespace sim

@@ -26,7 +26,8 @@ TEST(SimOptions, AFullCommandLine) {
         words("--runs 500 --strategy all --seed 18446744073709551615 --jobs 4 --chart c.svg --csv r.csv"), error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->runs, 500);
-    EXPECT_EQ(o->strategies, sim::strategyNames());
+    EXPECT_EQ(o->mode, game::GameMode::Clasico);
+    EXPECT_EQ(o->strategies, (std::vector<std::string>{"random", "careful", "corrupt", "greedy"}));
     EXPECT_EQ(o->seed, 18446744073709551615ull);
     EXPECT_EQ(o->jobs, 4);
     EXPECT_EQ(o->chart, "c.svg");
@@ -37,6 +38,12 @@ TEST(SimOptions, AFullCommandLine) {
     EXPECT_EQ(o->strategies, std::vector<std::string>{"random"});
     EXPECT_EQ(o->seed, 1u);
     EXPECT_EQ(o->jobs, 1);
+
+    // Desafío's `all` is every strategy, the newcomer too.
+    o = sim::SimOptions::parse(words("--strategy all --mode desafio --runs 1"), error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->mode, game::GameMode::Desafio);
+    EXPECT_EQ(o->strategies, sim::strategyNames());
 }
 
 TEST(SimOptions, EachBadCommandLineSaysWhatIsWrong) {
@@ -62,6 +69,8 @@ TEST(SimOptions, EachBadCommandLineSaysWhatIsWrong) {
         {"--runs 3 random", "unexpected word random (every value follows its option)"},
         {"--runs 3 --strategy random --jobs 2 --jobs 4", "--jobs is given twice"},
         {"--runs 3 --runs 3 --strategy random", "--runs is given twice"},
+        {"--runs 3 --strategy random --mode facil", "--mode needs clasico or desafio, not facil"},
+        {"--runs 3 --strategy random --mode", "--mode needs a value"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -67,33 +67,43 @@ TEST(SimRun, TheSameSeedGivesTheSameReportAndRowsWhateverTheJobs) {
     EXPECT_NE(other.csv, one.csv);
 }
 
-TEST(SimRun, TheReportsSharesAddUpToTheRuns) {
-    const SimOutput got = simulate(options(7, "all", 5, 2), "shares.csv");
-    ASSERT_EQ(got.status, 0) << got.err;
-    // Every outcome line of a strategy: name, count, share; their counts add up to its runs.
-    std::map<std::string, int> counted;
-    std::map<std::string, double> shares;
-    std::string strategy;
-    std::istringstream lines(got.report);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        std::string first;
-        words >> first;
-        if (first == "strategy") {
-            words >> strategy;
-            continue;
+TEST(SimRun, TheReportsSharesAddUpToTheRunsInEitherMode) {
+    for (const game::GameMode mode : {game::GameMode::Clasico, game::GameMode::Desafio}) {
+        SCOPED_TRACE(std::string(game::entryOf(mode).word));
+        sim::SimOptions o = options(7, "all", 5, 2);
+        o.mode = mode;
+        o.strategies = sim::allStrategiesFor(mode);
+        const SimOutput got = simulate(o, "shares.csv");
+        ASSERT_EQ(got.status, 0) << got.err;
+        // The first line names the mode, but for Clásico, whose report reads as it always did.
+        EXPECT_EQ(got.report.substr(0, got.report.find('\n')),
+                  mode == game::GameMode::Clasico ? "novela sim: 7 runs per strategy, seed 5"
+                                                  : "novela sim: 7 runs per strategy, seed 5, mode desafio");
+        // Every outcome line of a strategy: name, count, share; their counts add up to its runs.
+        std::map<std::string, int> counted;
+        std::map<std::string, double> shares;
+        std::string strategy;
+        std::istringstream lines(got.report);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string first;
+            words >> first;
+            if (first == "strategy") {
+                words >> strategy;
+                continue;
+            }
+            int n = 0;
+            std::string share;
+            if (sim::outcomeNamed(first) && words >> n >> share) {
+                counted[strategy] += n;
+                shares[strategy] += std::stod(share);
+            }
         }
-        int n = 0;
-        std::string share;
-        if (sim::outcomeNamed(first) && words >> n >> share) {
-            counted[strategy] += n;
-            shares[strategy] += std::stod(share);
+        ASSERT_EQ(counted.size(), o.strategies.size()) << got.report;
+        for (const auto& [name, n] : counted) {
+            EXPECT_EQ(n, 7) << name;
+            EXPECT_NEAR(shares[name], 100.0, 0.35) << name; // seven shares rounded to a tenth
         }
-    }
-    ASSERT_EQ(counted.size(), sim::strategyNames().size()) << got.report;
-    for (const auto& [name, n] : counted) {
-        EXPECT_EQ(n, 7) << name;
-        EXPECT_NEAR(shares[name], 100.0, 0.35) << name; // seven shares rounded to a tenth
     }
 }
 

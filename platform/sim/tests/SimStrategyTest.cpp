@@ -13,8 +13,9 @@ int strategyNumber(const std::string& name) {
 }
 
 /// A few runs of one strategy, played in this process.
-std::vector<sim::RunResult> play(const std::string& strategy, int runs, std::uint64_t seed) {
-    sim::GameTable table(NOVELA_CONTENT);
+std::vector<sim::RunResult> play(const std::string& strategy, int runs, std::uint64_t seed,
+                                 game::GameMode mode = game::GameMode::Clasico) {
+    sim::GameTable table(NOVELA_CONTENT, mode);
     return sim::JobPool::play(table, sim::planRuns({strategyNumber(strategy)}, runs, seed), 1, {});
 }
 
@@ -35,16 +36,21 @@ TEST(SimStrategies, ACarefulRunReachesDayTenAndAnEndingWithEveryDayClosed) {
     }
 }
 
-TEST(SimStrategies, EveryStrategyEndsItsRunsOnAnEndingOrAFailureScreen) {
-    for (const auto& name : sim::strategyNames())
-        for (const auto& r : play(name, 8, 3)) {
-            EXPECT_NE(r.outcome, sim::Outcome::Stuck) << name << " run " << r.run << " after " << r.moves << " moves";
-            EXPECT_EQ(r.errors, 0) << name << " run " << r.run;
-        }
+TEST(SimStrategies, EveryStrategyEndsItsRunsOnAnEndingOrAFailureScreenInEitherMode) {
+    for (const game::GameMode mode : {game::GameMode::Clasico, game::GameMode::Desafio})
+        for (const auto& name : sim::strategyNames())
+            for (const auto& r : play(name, 8, 3, mode)) {
+                SCOPED_TRACE(std::string(game::entryOf(mode).word) + " " + name + " run " + std::to_string(r.run));
+                EXPECT_NE(r.outcome, sim::Outcome::Stuck) << "after " << r.moves << " moves";
+                EXPECT_EQ(r.errors, 0);
+            }
 }
 
 TEST(SimStrategies, TheGreedyPlayerNeverPaysItselfOutOfMoneyAndTheCorruptOneNeverEndsWell) {
     for (const auto& r : play("greedy", 8, 5)) EXPECT_NE(r.outcome, sim::Outcome::FailedMoney) << r.run;
+    // The newcomer pays only what it can afford too: in Clásico, where nothing else takes money,
+    // it never runs out.
+    for (const auto& r : play("newcomer", 8, 5)) EXPECT_NE(r.outcome, sim::Outcome::FailedMoney) << r.run;
     // A corrupt day costs the good action that paying its bills earns back, so the corrupt
     // player never gets past the bad ending's count.
     for (const auto& r : play("corrupt", 8, 5)) {
