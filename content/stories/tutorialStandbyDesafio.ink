@@ -1,7 +1,7 @@
 // Día 1 del Desafío, en los resultados: lo mismo que el tutorial de siempre, con los números y las
 // reglas del Desafío (PhaseChange.tutorialStandbyDesafio).
 ¡Nuestro primer episodio ya salió al aire! Aquí está el resumen del día. #locutor: Lupita #portrait: asistente #layout: left
-Ve el rating ganado, los ingresos, la reputación y el total. En rojo, lo que debemos: actores y producción.
+Aquí ve el rating ganado, los ingresos, la reputación y el total. En rojo, lo que debemos: actores y producción.
 Cada costo tiene su botón de pago y se paga una sola vez. Ojo: en el Desafío cuestan más cada día, y las estrellas cobran caro.
 Si paga los dos y el episodio sale bueno, suma una buena acción. Si deja algo sin pagar, pierde una, y también reputación.
 Empezamos con tres puntos de reputación. No los desperdicie. #locutor: Doña Imelda #portrait: productora #layout: right

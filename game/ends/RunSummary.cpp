@@ -34,8 +34,7 @@ Message listed(const std::vector<std::int32_t>& days) {
     return Message::words("{0} y {1}").with({std::move(most), last});
 }
 
-Message endingRule(RunSummary::Ending ending) {
-    const GameRules& rules = kClasico;
+Message endingRule(RunSummary::Ending ending, const GameRules& rules) {
     switch (ending) {
     case RunSummary::Ending::Good:
         return Message::words("con {0} o más, el final bueno").with({Message::number(rules.goodEndingFrom)});
@@ -67,8 +66,8 @@ Message failureOn(std::int32_t day, RunSummary::Failure failure) {
 
 } // namespace
 
-Message RunSummary::daysLine(std::int32_t daysPlayed) {
-    return Message::words("Días jugados: {0} de {1}").with({Message::number(daysPlayed), Message::number(kClasico.lastDay)});
+Message RunSummary::daysLine(std::int32_t daysPlayed, const GameRules& rules) {
+    return Message::words("Días jugados: {0} de {1}").with({Message::number(daysPlayed), Message::number(rules.lastDay)});
 }
 
 Message RunSummary::corruptLine(const std::vector<std::int32_t>& days) {
@@ -77,21 +76,21 @@ Message RunSummary::corruptLine(const std::vector<std::int32_t>& days) {
 }
 
 Message RunSummary::howLine(std::int32_t day, std::int32_t goodActions, std::optional<Failure> failure,
-                            std::optional<Ending> ending) {
+                            std::optional<Ending> ending, const GameRules& rules) {
     if (failure) return failureOn(day, *failure);
     if (!ending) return Message::verbatim("");
     return Message::plural("Llegó al día {0} con {1} buena acción; {2}.", "Llegó al día {0} con {1} buenas acciones; {2}.",
                            goodActions)
-        .with({Message::number(day), Message::number(goodActions), endingRule(*ending)});
+        .with({Message::number(day), Message::number(goodActions), endingRule(*ending, rules)});
 }
 
 void RunSummary::show(const RunRecord& record, const PlayerVariables& stats, std::optional<Failure> failure,
                       std::optional<Ending> ending) {
     object().setShown(true);
-    engine::showIfThere(daysText, daysLine(record.daysPlayed()));
+    engine::showIfThere(daysText, daysLine(record.daysPlayed(), stats.rules()));
     engine::showIfThere(goodActionsText, Message::words("Buenas acciones: {0}").with({Message::number(stats.goodActions)}));
     engine::showIfThere(corruptDaysText, corruptLine(record.corruptDays()));
-    engine::showIfThere(howText, howLine(record.endDay, stats.goodActions, failure, ending));
+    engine::showIfThere(howText, howLine(record.endDay, stats.goodActions, failure, ending, stats.rules()));
     drawIfThere(moneyChart, figuresOf(record, &DayFigures::money));
     drawIfThere(reputationChart, figuresOf(record, &DayFigures::reputation));
     drawIfThere(ratingChart, figuresOf(record, &DayFigures::rating));

@@ -35,14 +35,14 @@ public:
     void show(const RunRecord& record, const PlayerVariables& stats, std::optional<Failure> failure,
               std::optional<Ending> ending);
 
-    /// "Días jugados: 7 de 10".
-    static engine::Message daysLine(std::int32_t daysPlayed);
+    /// "Días jugados: 7 de 10", the days of RULES.
+    static engine::Message daysLine(std::int32_t daysPlayed, const GameRules& rules);
     /// "Días corruptos: ninguno", "Día corrupto: 3", "Días corruptos: 2, 5 y 8".
     static engine::Message corruptLine(const std::vector<std::int32_t>& days);
     /// How the run came to this end, in one sentence: the stat that ran out and on which day,
-    /// or the good actions and the ending they earn.
+    /// or the good actions and the ending they earn by the thresholds of RULES.
     static engine::Message howLine(std::int32_t day, std::int32_t goodActions, std::optional<Failure> failure,
-                                   std::optional<Ending> ending);
+                                   std::optional<Ending> ending, const GameRules& rules);
 };
 
 } // namespace game

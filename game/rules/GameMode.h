@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/i18n/Marks.h"
 #include "game/rules/GameRules.h"
 
 namespace game {
@@ -12,7 +13,8 @@ namespace game {
 enum class GameMode { Clasico, Desafio };
 
 /// One way to play: the word that names it in the mode file and on the command line, its name
-/// and its one-line summary as the player reads them, and the table of rules it plays by.
+/// and its one-line summary as the player reads them (catalog texts), and the table of rules it
+/// plays by.
 struct ModeEntry {
     GameMode mode;
     std::string_view word;
@@ -23,10 +25,10 @@ struct ModeEntry {
 
 /// Every mode, in the order of GameMode.
 inline constexpr ModeEntry kModes[] = {
-    {GameMode::Clasico, "clasico", "Clásico", "Las reglas de siempre: pague sus cuentas y la novela sale adelante.",
+    {GameMode::Clasico, "clasico", N_("Clásico"), N_("Las reglas de siempre: pague sus cuentas y la novela sale adelante."),
      &kClasico},
-    {GameMode::Desafio, "desafio", "Desafío",
-     "Cada día cuesta más, la corrupción acaba en escándalo, y la música y sus respuestas al teléfono cuentan.",
+    {GameMode::Desafio, "desafio", N_("Desafío"),
+     N_("Cada día cuesta más, la corrupción acaba en escándalo, y la música y sus respuestas al teléfono cuentan."),
      &kDesafio},
 };
 

@@ -196,10 +196,12 @@ void PlayerVariables::describe(engine::Describe<PlayerVariables>& d) {
         .op("LoadPlayer", &PlayerVariables::LoadPlayer);
 }
 
-void PlayerVariables::setModeWord(const std::string& word) {
+void PlayerVariables::setModeWord(const std::string& word) { mode = modeForField(word); }
+
+GameMode modeForField(const std::string& word) {
     const std::optional<GameMode> named = modeNamed(word);
     if (!named) throw engine::FieldError("\"" + word + "\" is no mode (" + modeWords() + ")");
-    mode = *named;
+    return *named;
 }
 
 NOVELA_REGISTER(PlayerVariables)

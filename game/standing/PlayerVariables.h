@@ -101,6 +101,9 @@ private:
     void showFailure(engine::SceneObject* screen);
 };
 
+/// The mode a word in a scene or a scenario names; throws engine::FieldError for one that names none.
+GameMode modeForField(const std::string& word);
+
 /// The rules of the run that STATS keeps, or the default mode's for a scene without a stat block.
 inline const GameRules& rulesOfRun(const PlayerVariables* stats) { return stats ? stats->rules() : rulesOf(GameMode{}); }
 

@@ -22,6 +22,7 @@ TEST(RunSummary, SaysHowEachEndWasReached) {
         std::optional<Failure> failure;
         std::optional<Ending> ending;
         const char* said;
+        const game::GameRules* rules = &game::kClasico;
     };
     const Case cases[] = {
         {4, 0, Failure::Reputation, std::nullopt, "El día 4 la reputación llegó a 0."},
@@ -35,8 +36,12 @@ TEST(RunSummary, SaysHowEachEndWasReached) {
         {10, 1, std::nullopt, Ending::Bad, "Llegó al día 10 con 1 buena acción; con menos de 3, el final malo."},
         {10, -4, std::nullopt, Ending::Bad, "Llegó al día 10 con -4 buenas acciones; con menos de 3, el final malo."},
         {0, 0, Failure::Money, std::nullopt, "En el día de práctica se acabó el dinero."},
+        // Desafío's endings have thresholds of their own, and the line says them.
+        {10, 6, std::nullopt, Ending::Good, "Llegó al día 10 con 6 buenas acciones; con 6 o más, el final bueno.", &game::kDesafio},
+        {10, 4, std::nullopt, Ending::Neutral, "Llegó al día 10 con 4 buenas acciones; de 3 a 5, el final neutral.", &game::kDesafio},
     };
-    for (const Case& c : cases) EXPECT_EQ(RunSummary::howLine(c.day, c.goodActions, c.failure, c.ending).raw(), c.said);
+    for (const Case& c : cases)
+        EXPECT_EQ(RunSummary::howLine(c.day, c.goodActions, c.failure, c.ending, *c.rules).raw(), c.said);
 }
 
 TEST(RunSummary, ListsTheCorruptDays) {
@@ -44,7 +49,7 @@ TEST(RunSummary, ListsTheCorruptDays) {
     EXPECT_EQ(RunSummary::corruptLine({3}).raw(), "Día corrupto: 3");
     EXPECT_EQ(RunSummary::corruptLine({2, 5}).raw(), "Días corruptos: 2 y 5");
     EXPECT_EQ(RunSummary::corruptLine({1, 2, 10}).raw(), "Días corruptos: 1, 2 y 10");
-    EXPECT_EQ(RunSummary::daysLine(7).raw(), "Días jugados: 7 de 10");
+    EXPECT_EQ(RunSummary::daysLine(7, game::kClasico).raw(), "Días jugados: 7 de 10");
 }
 
 /// A chart 500 wide and 100 tall for ten days: slots of 50, bars of 35.

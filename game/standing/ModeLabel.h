@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/scene/Describe.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class PlayerVariables;
+
+/// The status bar's name of the way the run plays ("Clásico", "Desafío"), kept right should the
+/// run's mode change.
+class ModeLabel : public engine::Component {
+    NOVELA_COMPONENT(ModeLabel)
+public:
+    /// The label written; the one on this object unless the scene names another.
+    engine::Text* label = nullptr;
+    /// The run's stat block, found by the name "PlayerVariables" when the scene starts.
+    PlayerVariables* playerVariables = nullptr;
+
+    void start() override;
+    void update() override;
+
+    static void describe(engine::Describe<ModeLabel>& d) {
+        d.field("label", &ModeLabel::label).field("playerVariables", &ModeLabel::playerVariables);
+    }
+
+private:
+    const void* shown_ = nullptr; // the mode entry on the label, so it is written only on a change
+};
+
+} // namespace game
