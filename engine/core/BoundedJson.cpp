@@ -5,7 +5,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include <filesystem>
+
 #include "engine/core/TextPosition.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -177,6 +180,26 @@ Json BoundedJson::parse(std::string_view text, std::size_t maxDepth) {
     Builder builder(text);
     if (!Json::sax_parse(text.data(), text.data() + text.size(), &builder)) throw JsonError(builder.failure());
     return builder.take();
+}
+
+BoundedJson::FileRead BoundedJson::readFile(const std::string& path, std::size_t maxBytes, std::size_t maxDepth) {
+    FileRead read;
+    std::string text;
+    try {
+        text = readWholeFile(path, maxBytes);
+    } catch (const FileError& e) {
+        // Nothing there (a link to nothing too) is no fault; anything else is worth a line.
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) read.missing = true;
+        else read.problem = e.what();
+        return read;
+    }
+    try {
+        read.doc = parse(text, maxDepth);
+    } catch (const JsonError& e) {
+        read.problem = e.what();
+    }
+    return read;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,18 @@ public:
     /// The document in TEXT; throws JsonError naming the line and column (and, for a bad
     /// number, the key path) of the first fault.
     static Json parse(std::string_view text, std::size_t maxDepth = kMaxDepth);
+
+    /// What reading a small JSON file of the player's came to: nothing there at all (a first
+    /// start, say), the document, or one line saying why it cannot be used, without the file's
+    /// name, which the caller puts in front.
+    struct FileRead {
+        bool missing = false;
+        Json doc;
+        std::string problem;
+    };
+    /// Reads the file at PATH whole (a regular file of at most MAXBYTES, readWholeFile) and
+    /// parses it within MAXDEPTH. Never throws.
+    static FileRead readFile(const std::string& path, std::size_t maxBytes, std::size_t maxDepth);
 };
 
 } // namespace engine

@@ -55,21 +55,11 @@ SettingsRead readSettings(const std::string& path) {
         result.problem = path + ": " + why + "; using the default settings";
         return result;
     };
-    std::string text;
-    try {
-        text = engine::readWholeFile(path, kMaxSettingsBytes);
-    } catch (const engine::FileError& e) {
-        // No file yet is the first start, not a fault; anything else is worth a line.
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return result;
-        return refuse(e.what());
-    }
-    Json doc;
-    try {
-        doc = engine::BoundedJson::parse(text, 4);
-    } catch (const engine::JsonError& e) {
-        return refuse(e.what());
-    }
+    const engine::BoundedJson::FileRead read = engine::BoundedJson::readFile(path, kMaxSettingsBytes, 4);
+    // No file yet is the first start, not a fault.
+    if (read.missing) return result;
+    if (!read.problem.empty()) return refuse(read.problem);
+    const Json& doc = read.doc;
     if (!doc.is_object()) return refuse("the settings must be a JSON object");
     for (const auto& [key, value] : doc.items())
         if (auto why = readInto(result.settings, key, value); !why.empty()) return refuse(why);

@@ -1,11 +1,9 @@
 #include "game/standing/ModeFile.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 
 #include "engine/core/BoundedJson.h"
-#include "engine/core/WholeFile.h"
 #include "save/AtomicFile.h"
 
 namespace game {
@@ -17,20 +15,10 @@ ModeRead readModeFile(const std::string& path) {
         result.problem = path + ": " + why;
         return result;
     };
-    std::string text;
-    try {
-        text = engine::readWholeFile(path, kMaxModeFileBytes);
-    } catch (const engine::FileError& e) {
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return result;
-        return refuse(e.what());
-    }
-    engine::BoundedJson::Json doc;
-    try {
-        doc = engine::BoundedJson::parse(text, 2);
-    } catch (const engine::JsonError& e) {
-        return refuse(e.what());
-    }
+    const engine::BoundedJson::FileRead read = engine::BoundedJson::readFile(path, kMaxModeFileBytes, 2);
+    if (read.missing) return result;
+    if (!read.problem.empty()) return refuse(read.problem);
+    const engine::BoundedJson::Json& doc = read.doc;
     const std::string expected = "the mode file must be {\"mode\": " + modeWords() + "}";
     if (!doc.is_object() || doc.size() != 1 || !doc.contains("mode") || !doc["mode"].is_string())
         return refuse(expected);
