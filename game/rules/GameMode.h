@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -35,6 +36,14 @@ inline constexpr ModeEntry kModes[] = {
 /// The entry of a mode.
 constexpr const ModeEntry& entryOf(GameMode mode) { return kModes[std::size_t(mode)]; }
 static_assert(entryOf(GameMode::Clasico).mode == GameMode::Clasico && entryOf(GameMode::Desafio).mode == GameMode::Desafio);
+
+/// The words of the modes, as scenes, scenarios, the mode file and the command line write them;
+/// a scene's field of modes takes these and refuses any other.
+constexpr std::array<std::string_view, std::size(kModes)> enumWords(GameMode) {
+    std::array<std::string_view, std::size(kModes)> words{};
+    for (std::size_t k = 0; k < words.size(); ++k) words[k] = kModes[k].word;
+    return words;
+}
 
 /// The rules a mode plays by.
 constexpr const GameRules& rulesOf(GameMode mode) { return *entryOf(mode).rules; }

@@ -1,5 +1,6 @@
 #include "game/standing/ModeLabel.h"
 
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "game/standing/PlayerVariables.h"
 
@@ -17,6 +18,10 @@ void ModeLabel::update() {
     shown_ = &entry;
     // A catalog text: the label draws it in the player's language.
     label->text = std::string(entry.title);
+}
+
+void ModeLabel::describe(engine::Describe<ModeLabel>& d) {
+    d.field("label", &ModeLabel::label).field("playerVariables", &ModeLabel::playerVariables);
 }
 
 NOVELA_REGISTER(ModeLabel)

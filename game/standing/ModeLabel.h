@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -18,10 +18,6 @@ public:
 
     void start() override;
     void update() override;
-
-    static void describe(engine::Describe<ModeLabel>& d) {
-        d.field("label", &ModeLabel::label).field("playerVariables", &ModeLabel::playerVariables);
-    }
 
 private:
     const void* shown_ = nullptr; // the mode entry on the label, so it is written only on a change

@@ -1,5 +1,6 @@
 #include "game/standing/ModeOnly.h"
 
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "game/standing/PlayerVariables.h"
 
@@ -11,7 +12,7 @@ void ModeOnly::start() {
     object().setShown((run ? run->mode : GameMode{}) == mode);
 }
 
-void ModeOnly::setModeWord(const std::string& word) { mode = modeForField(word); }
+void ModeOnly::describe(engine::Describe<ModeOnly>& d) { d.field("mode", &ModeOnly::mode); }
 
 NOVELA_REGISTER(ModeOnly)
 

@@ -1,7 +1,5 @@
 #pragma once
-#include <string>
-
-#include "engine/scene/Describe.h"
+#include "engine/scene/Component.h"
 #include "game/rules/GameMode.h"
 
 namespace game {
@@ -17,15 +15,6 @@ public:
 
     /// Hides the object in a run of another mode.
     void start() override;
-
-    /// The mode's word, as scenes write it.
-    std::string modeWord() const { return std::string(entryOf(mode).word); }
-    /// Throws engine::FieldError for a word that names no mode, so a scene that misspells one is refused.
-    void setModeWord(const std::string& word);
-
-    static void describe(engine::Describe<ModeOnly>& d) {
-        d.property("mode", &ModeOnly::modeWord, &ModeOnly::setModeWord);
-    }
 };
 
 } // namespace game

@@ -4,7 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "engine/registry/Registry.h"
 #include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Services.h"
@@ -172,7 +171,7 @@ void PlayerVariables::describe(engine::Describe<PlayerVariables>& d) {
         .field("rating", &PlayerVariables::rating)
         .field("goodActions", &PlayerVariables::goodActions)
         .field("cycle", &PlayerVariables::cycle)
-        .property("mode", &PlayerVariables::modeWord, &PlayerVariables::setModeWord)
+        .field("mode", &PlayerVariables::mode)
         .field("badReputation", &PlayerVariables::badReputation)
         .field("badRating", &PlayerVariables::badRating)
         .field("badMoney", &PlayerVariables::badMoney)
@@ -194,14 +193,6 @@ void PlayerVariables::describe(engine::Describe<PlayerVariables>& d) {
         .op("VariableCheck", &PlayerVariables::VariableCheck)
         .op("SavePlayer", &PlayerVariables::SavePlayer)
         .op("LoadPlayer", &PlayerVariables::LoadPlayer);
-}
-
-void PlayerVariables::setModeWord(const std::string& word) { mode = modeForField(word); }
-
-GameMode modeForField(const std::string& word) {
-    const std::optional<GameMode> named = modeNamed(word);
-    if (!named) throw engine::FieldError("\"" + word + "\" is no mode (" + modeWords() + ")");
-    return *named;
 }
 
 NOVELA_REGISTER(PlayerVariables)

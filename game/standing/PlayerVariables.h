@@ -55,11 +55,6 @@ public:
 
     /// The table of rules this run plays by: the one place where a run's table is chosen.
     const GameRules& rules() const { return rulesOf(mode); }
-    /// The mode's word ("clasico", "desafio"), as scenes and scenarios read and write it.
-    std::string modeWord() const { return std::string(entryOf(mode).word); }
-    /// Plays the rest of the run by the mode WORD names; throws engine::FieldError for a word
-    /// that names none.
-    void setModeWord(const std::string& word);
 
     // Each change keeps its stat within the stat's range of the run's rules.
     /// Reputation up by one.
@@ -100,9 +95,6 @@ public:
 private:
     void showFailure(engine::SceneObject* screen);
 };
-
-/// The mode a word in a scene or a scenario names; throws engine::FieldError for one that names none.
-GameMode modeForField(const std::string& word);
 
 /// The rules of the run that STATS keeps, or the default mode's for a scene without a stat block.
 inline const GameRules& rulesOfRun(const PlayerVariables* stats) { return stats ? stats->rules() : rulesOf(GameMode{}); }

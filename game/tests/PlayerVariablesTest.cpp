@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/registry/TypeInfo.h"
+#include "engine/registry/ValueContext.h"
 #include "game/standing/PlayerVariables.h"
 
 namespace {
@@ -86,12 +87,18 @@ TEST(PlayerVariables, EndingsByGoodActionsInEachMode) {
 // The mode is a word in scenes and scenarios; one that names no mode is refused, and the run
 // keeps the mode it had.
 TEST(PlayerVariables, TheModeIsSetByItsWord) {
+    struct NoObjects : engine::ValueContext {
+        engine::SceneObject& objectAt(const std::string&) override { throw engine::FieldError("none"); }
+        void whenObjectsExist(std::function<void()> step) override { step(); }
+        engine::Assets& assets() override { throw engine::FieldError("none"); }
+    } context;
     PlayerVariables p;
-    p.setModeWord("desafio");
+    const engine::FieldInfo& mode = *p.typeInfo().field("mode");
+    mode.set(&p, engine::Value("desafio"), context);
     EXPECT_EQ(p.mode, game::GameMode::Desafio);
     EXPECT_EQ(&p.rules(), &game::kDesafio);
-    EXPECT_EQ(p.modeWord(), "desafio");
-    EXPECT_THROW(p.setModeWord("Desafío"), engine::FieldError);
+    EXPECT_EQ(mode.get(&p), engine::Value("desafio"));
+    EXPECT_THROW(mode.set(&p, engine::Value("Desafío"), context), engine::FieldError);
     EXPECT_EQ(p.mode, game::GameMode::Desafio);
 }
 
