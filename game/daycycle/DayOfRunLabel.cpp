@@ -1,8 +1,8 @@
 #include "game/daycycle/DayOfRunLabel.h"
 
-#include "engine/scene/Describe.h"
 #include <algorithm>
 
+#include "engine/scene/Describe.h"
 #include "game/daycycle/PhaseChange.h"
 #include "game/rules/GameRules.h"
 #include "game/standing/PlayerVariables.h"

@@ -1,9 +1,9 @@
 #include "game/daycycle/EpisodeGrade.h"
 
-#include "engine/scene/Describe.h"
 #include <array>
 
 #include "engine/i18n/Marks.h"
+#include "engine/scene/Describe.h"
 #include "game/daycycle/PhaseChange.h"
 #include "game/rules/GameRules.h"
 

@@ -1,10 +1,10 @@
 #include "game/daycycle/ResultsCountUp.h"
 
-#include "engine/scene/Describe.h"
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "base/DoubleText.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Services.h"
@@ -15,7 +15,7 @@ namespace game {
 engine::Message ResultsCountUp::counted(const std::string& target, double t) {
     double value = 0;
     const char* end = target.data() + target.size();
-    const auto [stop, error] = std::from_chars(target.data(), end, value);
+    const auto [stop, error] = base::readDouble(target.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return engine::Message::verbatim(target);
     if (t >= 1) return engine::Message::number(value);
     // Fast at first and settling at the end, in whole steps; the last frame shows the figure

@@ -1,8 +1,8 @@
 #include "game/production/LeavingOptions.h"
 
-#include "engine/scene/Describe.h"
 #include <algorithm>
 
+#include "engine/scene/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Services.h"
 #include "engine/time/Clock.h"
