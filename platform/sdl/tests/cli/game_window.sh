@@ -46,3 +46,16 @@ shoot() {
   [ "$(shots)" -gt "$before" ] || fail "no screenshot"
   mv "$work/frame.png" "$work/$1.png"
 }
+
+# Shoots $work/NAME.png again and again until CHECK (a command, run after each shot) passes, or
+# fails with MESSAGE after SECONDS: a loaded machine runs fewer frames a second, and the game's
+# clock, which takes at most a tenth of a second a frame, falls behind the wall clock.
+shoot_until() {
+  local name=$1 seconds=$2 message=$3
+  shift 3
+  local deadline=$((SECONDS + seconds))
+  until shoot "$name" && "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$message"
+    sleep 0.3
+  done
+}

@@ -26,24 +26,22 @@ click() {
 shoot main-menu
 
 click MainMenu PlayButton
-shoot game
-"$probe" region-differs MainMenu PlayButton "$work/main-menu.png" "$work/game.png" >/dev/null ||
-  fail "the main menu did not give way to the game"
+shoot_until game 15 "the main menu did not give way to the game" \
+  "$probe" region-differs MainMenu PlayButton "$work/main-menu.png" "$work/game.png"
 
 click Game StatusBar/PauseButton
-shoot paused
-"$probe" region-differs Game PauseMenuUI/Paused "$work/game.png" "$work/paused.png" >/dev/null ||
-  fail "the pause button did not open the pause menu"
+shoot_until paused 15 "the pause button did not open the pause menu" \
+  "$probe" region-differs Game PauseMenuUI/Paused "$work/game.png" "$work/paused.png"
 
 click Game PauseMenuUI/Paused/ResumeButton
-shoot resumed
-"$probe" region-differs Game PauseMenuUI/Paused "$work/paused.png" "$work/resumed.png" >/dev/null ||
-  fail "resuming did not close the pause menu"
+shoot_until resumed 15 "resuming did not close the pause menu" \
+  "$probe" region-differs Game PauseMenuUI/Paused "$work/paused.png" "$work/resumed.png"
 
 xdotool key Escape
-sleep 0.5
+shoot_until paused-again 15 "Escape did not open the pause menu" \
+  "$probe" region-differs Game PauseMenuUI/Paused "$work/resumed.png" "$work/paused-again.png"
 click Game PauseMenuUI/Paused/QuitButton
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 200); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the pause menu's quit button did not close the game"
 wait "$game" || fail "the game exited with status $?"
 grep -qx "Quitting Game" "$work/novela.out" || fail "no \"Quitting Game\" line"

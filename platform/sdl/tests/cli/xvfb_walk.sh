@@ -21,16 +21,12 @@ shoot office
 read -r x y < <("$probe" canvas-point 400 950 "$WIDTH" "$HEIGHT")
 echo "clicking the floor at $x,$y"
 xdotool mousemove --window "$window" "$x" "$y" click 1
-sleep 1
-shoot walking
-"$probe" area-differs 1520 700 160 370 "$work/office.png" "$work/walking.png" >/dev/null ||
-  fail "she did not leave where she stood"
+shoot_until walking 15 "she did not leave where she stood" \
+  "$probe" area-differs 1520 700 160 370 "$work/office.png" "$work/walking.png"
 
-# 1200 units at 420 a second: she is there within 3.5 seconds of the click.
-sleep 3
-shoot arrived
-"$probe" area-differs 320 700 160 370 "$work/office.png" "$work/arrived.png" >/dev/null ||
-  fail "she did not arrive where the floor was clicked"
+# 1200 units at 420 a second: she is there within 3.5 seconds of the click, on an idle machine.
+shoot_until arrived 20 "she did not arrive where the floor was clicked" \
+  "$probe" area-differs 320 700 160 370 "$work/office.png" "$work/arrived.png"
 
 kill -TERM "$game"
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
