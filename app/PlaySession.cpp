@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/menus/ScreenChoice.h"
@@ -101,6 +103,9 @@ bool PlaySession::step() {
     const double dt = counted_ ? kFixedFrame : std::min(double(frameStart_ - last_) / ticksPerSecond(), kLongestFrame);
     last_ = frameStart_;
     engine_->frame(dt);
+    std::vector<std::string> soundProblems;
+    mixer_.decodeAhead(soundProblems);
+    for (const std::string& problem : soundProblems) engine_->log().error(problem);
     if (engine_->quitRequested()) return false;
     // The window follows what the game asks for (the options page, F11), once each time it changes.
     if (engine_->fullscreen() != fullscreenAsked_) {

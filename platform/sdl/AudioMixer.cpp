@@ -73,8 +73,21 @@ Mix_Chunk* AudioMixer::chunkOf(const std::string& file, std::string& why) {
             sounds_.splice(sounds_.begin(), sounds_, it);
             return it->chunk;
         }
-    Sound sound{file, {}, nullptr};
-    if (!SoundDecoder::decode(file, format_, sound.samples, why)) {
+    Sound sound{file, {}, nullptr, SoundStream::open(file, format_, why)};
+    if (!why.empty()) {
+        refused_.emplace(file, why);
+        return nullptr;
+    }
+    if (sound.stream) {
+        // The buffer is the whole sound's from the start, silent where nothing is decoded yet,
+        // so the mixer plays it as it fills.
+        sound.samples.assign(sound.stream->bytes(), 0);
+        if (!sound.stream->decodeMore(sound.samples, kFirstPieceSeconds, why)) {
+            refused_.emplace(file, why);
+            return nullptr;
+        }
+        if (sound.stream->done()) sound.stream.reset();
+    } else if (!SoundDecoder::decode(file, format_, sound.samples, why)) {
         refused_.emplace(file, why);
         return nullptr;
     }
@@ -88,6 +101,16 @@ Mix_Chunk* AudioMixer::chunkOf(const std::string& file, std::string& why) {
     cachedBytes_ += sound.samples.size();
     sounds_.push_front(std::move(sound));
     return sounds_.front().chunk;
+}
+
+void AudioMixer::decodeAhead(std::vector<std::string>& problems) {
+    for (Sound& sound : sounds_) {
+        if (!sound.stream) continue;
+        std::string why;
+        if (!sound.stream->decodeMore(sound.samples, kPieceSeconds, why))
+            problems.push_back("Sound " + sound.file + " " + why + "; the rest of it stays silent");
+        if (sound.stream->done()) sound.stream.reset();
+    }
 }
 
 void AudioMixer::makeRoom(std::size_t bytes) {

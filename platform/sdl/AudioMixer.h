@@ -43,11 +43,23 @@ public:
     void stop(int voice) override;
     std::string playOnce(const std::string& file, float gain) override;
 
+    /// Decodes the next piece of each long sound still being decoded; once a frame, after it is
+    /// shown. Adds a log line to PROBLEMS for each sound that turns out damaged, whose rest stays
+    /// silent.
+    void decodeAhead(std::vector<std::string>& problems);
+
+    /// What a long sound has decoded when it starts, and what each decodeAhead() adds, in seconds
+    /// of sound: a piece a frame runs many times faster than the sound plays.
+    static constexpr double kFirstPieceSeconds = 1.0;
+    static constexpr double kPieceSeconds = 0.25;
+
 private:
     struct Sound {
         std::string file;
         std::vector<std::uint8_t> samples;
         Mix_Chunk* chunk = nullptr;
+        // The rest of a long sound, still to be decoded into samples.
+        std::unique_ptr<SoundStream> stream;
     };
 
     /// The sound of FILE, decoded now if it is not kept; null, with WHY, when it cannot play.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -39,7 +40,68 @@ int seekSource(void* source, ogg_int64_t offset, int whence) {
 
 long tellSource(void* source) { return long(static_cast<Source*>(source)->at); }
 
+const ov_callbacks kCallbacks{readSource, seekSource, nullptr, tellSource};
+
 } // namespace
+
+// The file's bytes and vorbisfile's reader over them, which keeps the address of the source: one
+// allocation that never moves.
+struct SoundStream::Vorbis {
+    std::string bytes;
+    Source source{bytes};
+    OggVorbis_File file{};
+    bool opened = false;
+    ~Vorbis() {
+        if (opened) ov_clear(&file);
+    }
+};
+
+SoundStream::~SoundStream() = default;
+
+std::unique_ptr<SoundStream> SoundStream::open(const std::string& path, const SoundFormat& format, std::string& error,
+                                               double maxSeconds) {
+    if (format.sdlFormat != AUDIO_S16SYS) return nullptr;
+    auto vorbis = std::make_unique<Vorbis>();
+    try {
+        vorbis->bytes = engine::readWholeFile(path, SoundDecoder::kMaxFileBytes);
+    } catch (const engine::FileError& e) {
+        error = e.what();
+        return nullptr;
+    }
+    if (ov_open_callbacks(&vorbis->source, &vorbis->file, nullptr, 0, kCallbacks) != 0) return nullptr;
+    vorbis->opened = true;
+    const vorbis_info* info = ov_info(&vorbis->file, -1);
+    const ogg_int64_t frames = ov_pcm_total(&vorbis->file, -1);
+    if (!info || info->channels != format.channels || info->rate != format.rate || frames <= 0) return nullptr;
+    if (double(frames) > maxSeconds * double(info->rate)) {
+        error = "lasts longer than " + engine::numberText(maxSeconds) + " s";
+        return nullptr;
+    }
+    std::unique_ptr<SoundStream> stream(new SoundStream);
+    const std::size_t frameBytes = std::size_t(info->channels) * 2;
+    stream->total_ = std::size_t(frames) * frameBytes;
+    stream->bytesPerSecond_ = std::size_t(info->rate) * frameBytes;
+    stream->vorbis_ = std::move(vorbis);
+    return stream;
+}
+
+bool SoundStream::decodeMore(std::vector<std::uint8_t>& samples, double seconds, std::string& error) {
+    const std::size_t end = std::min(total_, std::min(samples.size(), written_ + std::size_t(seconds * double(bytesPerSecond_))));
+    while (!done_ && written_ < end) {
+        int section = 0;
+        const long n = ov_read(&vorbis_->file, reinterpret_cast<char*>(samples.data() + written_), int(end - written_),
+                               SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+        if (n < 0) {
+            error = "is damaged (Vorbis error " + std::to_string(n) + ")";
+            done_ = true;
+            return false;
+        }
+        if (n == 0) done_ = true;
+        written_ += std::size_t(n);
+    }
+    if (written_ >= total_) done_ = true;
+    return true;
+}
 
 bool SoundDecoder::decode(const std::string& path, const SoundFormat& format, std::vector<std::uint8_t>& samples,
                           std::string& error, double maxSeconds) {
@@ -52,8 +114,7 @@ bool SoundDecoder::decode(const std::string& path, const SoundFormat& format, st
     }
     Source source{bytes};
     OggVorbis_File vorbis;
-    const ov_callbacks callbacks{readSource, seekSource, nullptr, tellSource};
-    if (ov_open_callbacks(&source, &vorbis, nullptr, 0, callbacks) != 0) {
+    if (ov_open_callbacks(&source, &vorbis, nullptr, 0, kCallbacks) != 0) {
         error = "is no Ogg Vorbis sound";
         return false;
     }

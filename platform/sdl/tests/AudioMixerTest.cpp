@@ -168,4 +168,47 @@ TEST(SoundDecoder, DecodesToTheMixersFormatAndRefusesWhatPassesItsBounds) {
     }
 }
 
+// A theme in the mixer's own format is decoded a piece at a time: the pieces add up to what a
+// whole decoding gives, a file cut short leaves the rest silent, and the header's bounds hold.
+TEST(SoundStream, DecodesInPiecesWhatAWholeDecodingGives) {
+    const std::string menu = std::string(NOVELA_CONTENT) + "/audio/menu.ogg";
+    const sdlfront::SoundFormat stereo{44100, 2, AUDIO_S16SYS};
+    std::vector<std::uint8_t> whole;
+    std::string error;
+    ASSERT_TRUE(sdlfront::SoundDecoder::decode(menu, stereo, whole, error)) << error;
+
+    auto stream = sdlfront::SoundStream::open(menu, stereo, error);
+    ASSERT_TRUE(stream) << error;
+    ASSERT_EQ(stream->bytes(), whole.size());
+    std::vector<std::uint8_t> pieces(stream->bytes(), 0);
+    int calls = 0;
+    while (!stream->done() && calls < 10000) {
+        ASSERT_TRUE(stream->decodeMore(pieces, 0.25, error)) << error;
+        ++calls;
+    }
+    EXPECT_GT(calls, 100) << "a quarter of a second at a time";
+    EXPECT_TRUE(pieces == whole);
+
+    // The same file cut in half: what is there decodes, the rest stays silent, nothing throws.
+    const auto cut = std::filesystem::temp_directory_path() / ("novela-cut-" + std::to_string(getpid()) + ".ogg");
+    {
+        std::ifstream in(menu, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    if (auto half = sdlfront::SoundStream::open(cut.string(), stereo, error)) {
+        std::vector<std::uint8_t> partial(half->bytes(), 0);
+        for (int i = 0; i < 10000 && !half->done(); ++i) half->decodeMore(partial, 1, error);
+        EXPECT_TRUE(half->done());
+    }
+    std::filesystem::remove(cut);
+
+    // Mono effects are not streamed (decode() converts them whole); a header longer than the bound is refused.
+    error.clear();
+    EXPECT_FALSE(sdlfront::SoundStream::open(std::string(NOVELA_CONTENT) + "/audio/ring.ogg", stereo, error));
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(sdlfront::SoundStream::open(menu, stereo, error, 10));
+    EXPECT_EQ(error, "lasts longer than 10 s");
+}
+
 } // namespace
