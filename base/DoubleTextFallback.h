@@ -119,11 +119,11 @@ inline std::string formatDouble(double value, DoubleStyle style) {
     if (std::isnan(value)) return sign + "nan";
     if (std::isinf(value)) return sign + "inf";
     if (style.precision) {
-        const char* spec = "%.*g";
-        if (style.format == std::chars_format::fixed) spec = "%.*f";
-        if (style.format == std::chars_format::scientific) spec = "%.*e";
+        const char* format = "%.*g";
+        if (style.format == std::chars_format::fixed) format = "%.*f";
+        if (style.format == std::chars_format::scientific) format = "%.*e";
         char buffer[1400];
-        std::snprintf(buffer, sizeof buffer, spec, detail::clampedPrecision(*style.precision), value);
+        std::snprintf(buffer, sizeof buffer, format, detail::clampedPrecision(*style.precision), value);
         return buffer;
     }
     detail::Decimal d{"0", 0};

@@ -70,8 +70,8 @@ void Engine::loadSceneNow(int buildIndex) {
 }
 
 bool Engine::setLanguage(std::string_view code) {
-    const LanguageSpec* spec = findLanguage(code);
-    if (!spec) return false;
+    const LanguageInfo* info = findLanguage(code);
+    if (!info) return false;
     const std::string file = catalogFolder_ + "/" + std::string(code) + ".mo";
     Catalog catalog;
     try {
@@ -80,7 +80,7 @@ bool Engine::setLanguage(std::string_view code) {
         log_.error(file + ": " + e.what());
     }
     const std::uint64_t revision = language_.revision() + 1;
-    language_ = Language(*spec, std::move(catalog));
+    language_ = Language(*info, std::move(catalog));
     language_.setRevision(revision);
     return true;
 }

@@ -8,9 +8,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
-const LanguageSpec* findLanguage(std::string_view code) {
-    for (const LanguageSpec& spec : kLanguages)
-        if (spec.code == code) return &spec;
+const LanguageInfo* findLanguage(std::string_view code) {
+    for (const LanguageInfo& info : kLanguages)
+        if (info.code == code) return &info;
     return nullptr;
 }
 
@@ -57,11 +57,11 @@ std::string Language::number(std::string_view plain) const {
     std::string out(plain.substr(0, wholeStart));
     const size_t digits = wholeEnd - wholeStart;
     for (size_t i = 0; i < digits; ++i) {
-        if (i > 0 && int(digits) >= spec_->groupFrom && (digits - i) % 3 == 0) out += spec_->groupMark;
+        if (i > 0 && int(digits) >= info_->groupFrom && (digits - i) % 3 == 0) out += info_->groupMark;
         out += plain[wholeStart + i];
     }
     if (fractionStart != std::string_view::npos) {
-        out += spec_->decimalMark;
+        out += info_->decimalMark;
         out += plain.substr(fractionStart);
     } else {
         out += plain.substr(wholeEnd);
@@ -70,11 +70,11 @@ std::string Language::number(std::string_view plain) const {
 }
 
 std::string Language::contentPath(const std::string& path) const {
-    if (spec_->contentLanguage) return path;
+    if (info_->contentLanguage) return path;
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
     const size_t stem = dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path.size() : dot;
-    return path.substr(0, stem) + "." + std::string(spec_->code) + path.substr(stem);
+    return path.substr(0, stem) + "." + std::string(info_->code) + path.substr(stem);
 }
 
 } // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 /// One of the languages the game speaks: its code, its name as its speakers write it, how it
 /// writes figures, and whether the content (scenes, stories) is written in it.
-struct LanguageSpec {
+struct LanguageInfo {
     std::string_view code;
     std::string_view name;
     std::string_view decimalMark;
@@ -24,23 +24,23 @@ struct LanguageSpec {
 
 /// The game's languages, the default first. Spanish groups thousands from five digits with a
 /// narrow no-break space (12 345, but 1500), as the RAE writes them; English from four with a comma.
-inline constexpr std::array<LanguageSpec, 2> kLanguages{{
+inline constexpr std::array<LanguageInfo, 2> kLanguages{{
     {"es", "Español", ",", "\u202f", 5, true},
     {"en", "English", ".", ",", 4, false},
 }};
 
 /// The language of that code, or null.
-const LanguageSpec* findLanguage(std::string_view code);
+const LanguageInfo* findLanguage(std::string_view code);
 
 /// The language the labels of an engine are drawn in: its catalog and its way with figures.
 class Language {
 public:
     /// The default language with an empty catalog: texts show as they were written.
     Language() : Language(kLanguages.front(), Catalog{}) {}
-    Language(const LanguageSpec& spec, Catalog catalog) : spec_(&spec), catalog_(std::move(catalog)) {}
+    Language(const LanguageInfo& info, Catalog catalog) : info_(&info), catalog_(std::move(catalog)) {}
 
-    const LanguageSpec& spec() const { return *spec_; }
-    std::string_view code() const { return spec_->code; }
+    const LanguageInfo& info() const { return *info_; }
+    std::string_view code() const { return info_->code; }
     const Catalog& catalog() const { return catalog_; }
 
     /// The translation of ID in CONTEXT; a context the catalog lacks falls back to none, and a
@@ -62,7 +62,7 @@ public:
     void setRevision(std::uint64_t revision) { revision_ = revision; }
 
 private:
-    const LanguageSpec* spec_;
+    const LanguageInfo* info_;
     Catalog catalog_;
     std::uint64_t revision_ = 0;
 };

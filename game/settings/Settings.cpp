@@ -32,8 +32,8 @@ std::string readInto(Settings& s, const std::string& key, const Json& value) {
     if (key == "language") {
         if (!value.is_string() || !engine::findLanguage(value.get<std::string>())) {
             std::string codes;
-            for (const auto& spec : engine::kLanguages)
-                codes += (codes.empty() ? "\"" : &spec == &engine::kLanguages.back() ? " or \"" : ", \"") + std::string(spec.code) + "\"";
+            for (const auto& info : engine::kLanguages)
+                codes += (codes.empty() ? "\"" : &info == &engine::kLanguages.back() ? " or \"" : ", \"") + std::string(info.code) + "\"";
             return "language must be " + codes;
         }
         s.language = value.get<std::string>();
