@@ -6,13 +6,11 @@
 
 namespace game {
 
-engine::Message ClosingHints::ratingText(bool goodDay) {
+engine::Message ClosingHints::ratingText(bool goodDay, double goodDayPoints) {
     using engine::Message;
-    // The rating points the row shows reach this on a good day.
-    Message points = Message::number(kClasico.goodDayScore * kClasico.ratingPerScore);
     return (goodDay ? Message::words("Rating: sube 1 ({0} puntos o más)")
                     : Message::words("Rating: baja 1 (menos de {0} puntos)"))
-        .with({std::move(points)});
+        .with({Message::number(goodDayPoints)});
 }
 
 engine::Message ClosingHints::reputationText(bool goodDay, bool allPaid) {
@@ -31,9 +29,12 @@ void ClosingHints::update() {
     const bool goodDay = phase->isGoodDay();
     const bool allPaid = phase->actorsPaid && phase->productionPaid;
     const std::int32_t shown = (goodDay ? 2 : 0) + (allPaid ? 1 : 0);
-    if (shown == shownCase_) return;
+    // The rating points the row shows reach this on a good day; in Desafío it grows day by day.
+    const double points = phase->goodDayBar() * phase->rules().ratingPerScore;
+    if (shown == shownCase_ && points == shownPoints_) return;
     shownCase_ = shown;
-    engine::showIfThere(ratingCaption, ratingText(goodDay));
+    shownPoints_ = points;
+    engine::showIfThere(ratingCaption, ratingText(goodDay, points));
     engine::showIfThere(reputationCaption, reputationText(goodDay, allPaid));
 }
 

@@ -20,8 +20,8 @@ public:
     engine::Text* ratingCaption = nullptr;
     engine::Text* reputationCaption = nullptr;
 
-    /// The rating row's caption for a good day or not.
-    static engine::Message ratingText(bool goodDay);
+    /// The rating row's caption for a good day or not, with the rating points a good day reaches.
+    static engine::Message ratingText(bool goodDay, double goodDayPoints);
     /// The reputation row's caption, by the day's score and whether both costs are paid.
     static engine::Message reputationText(bool goodDay, bool allPaid);
 
@@ -29,6 +29,7 @@ public:
 
 private:
     std::int32_t shownCase_ = -1; // which of the four cases the captions show
+    double shownPoints_ = 0;      // and the good day's rating points they name
 };
 
 } // namespace game

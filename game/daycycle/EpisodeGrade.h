@@ -10,7 +10,8 @@ namespace game {
 class PhaseChange;
 
 /// The grade the results panel gives the episode from its score, with the score itself and the
-/// score a good day needs: "Nota del episodio: Notable (78 puntos)". A good day's score passes.
+/// score a good day needs in the run's mode that day: "Nota del episodio: Notable (78 puntos; un
+/// buen día pide 60)". A good day's score passes.
 class EpisodeGrade : public engine::Component {
     NOVELA_COMPONENT(EpisodeGrade)
 public:
@@ -19,15 +20,17 @@ public:
     engine::Text* label = nullptr;
     engine::Color passColor, failColor;
 
-    /// The grade's name for a score.
-    static const char* gradeFor(double score);
-    /// The whole line for a score.
-    static engine::Message lineFor(double score);
+    /// The grade's name for a score, against the score a good day needs.
+    static const char* gradeFor(double score, double goodDayBar);
+    /// The whole line for a score, against the score a good day needs.
+    static engine::Message lineFor(double score, double goodDayBar);
 
     void update() override;
 
 private:
-    double shownScore_ = -1e300; // no score is this low, so the first frame writes the line
+    // No score is this low, so the first frame writes the line; a new day's bar writes it again.
+    double shownScore_ = -1e300;
+    double shownBar_ = 0;
 };
 
 } // namespace game

@@ -137,6 +137,10 @@ public:
     bool isGoodDay() const;
     /// The day's success percentage, from the casting and the production, and the day's call.
     double dayScore() const;
+    /// The score this day needs to be a good day, in the run's mode.
+    double goodDayBar() const;
+    /// The rules this run plays by.
+    const GameRules& rules() const;
 
     /// The names its buttons' operations are registered under, which the balance simulator
     /// looks for among the buttons' bindings.
@@ -169,16 +173,12 @@ private:
     void payOnce(bool& paid, engine::SceneObject* button, engine::Text* label, double cost);
     /// Shows the genre board with a fresh script and hides the office it was opened from.
     void openScriptingFrom(engine::SceneObject* office);
-    /// The rules this run plays by.
-    const GameRules& rules() const;
     /// The picked actors' summed value (Person::value), which the day's costs are multiples of.
     double castValue() const;
     /// Days since the first (0 on the first day and the tutorial's).
     std::int32_t daysSinceTheFirst() const;
     /// How much this day's costs have grown since the first day's.
     double costGrowth() const;
-    /// The score this day needs to be a good day.
-    double goodDayBar() const;
     /// What the production costs.
     double productionCost() const;
     /// At a day's close: counts a corrupt day, and sees whether a scandal breaks.

@@ -404,15 +404,19 @@ TEST_F(DesafioDayResults, ACallersReactionChangesTheDay) {
 } // namespace
 
 // The grade passes exactly the days that raise reputation and rating, and each band starts at
-// its score.
+// its score above the good day's: Clásico's 60, and a later Desafío day's 76.5.
 TEST(EpisodeGrade, EachBandStartsAtItsScoreAndAGoodDayPasses) {
     const struct {
-        double score;
+        double score, bar;
         const char* grade;
     } cases[] = {
-        {110, "Sobresaliente"}, {90, "Sobresaliente"}, {89, "Notable"},        {75, "Notable"},
-        {74, "Aprobado"},       {60, "Aprobado"},      {59.5, "Insuficiente"}, {30, "Insuficiente"},
-        {29, "Muy deficiente"}, {0, "Muy deficiente"}, {-20, "Muy deficiente"},
+        {110, 60, "Sobresaliente"},  {90, 60, "Sobresaliente"}, {89, 60, "Notable"},
+        {75, 60, "Notable"},         {74, 60, "Aprobado"},      {60, 60, "Aprobado"},
+        {59.5, 60, "Insuficiente"},  {30, 60, "Insuficiente"},  {29, 60, "Muy deficiente"},
+        {0, 60, "Muy deficiente"},   {-20, 60, "Muy deficiente"},
+        {106.5, 76.5, "Sobresaliente"}, {91.5, 76.5, "Notable"}, {76.5, 76.5, "Aprobado"},
+        {76, 76.5, "Insuficiente"},  {38.25, 76.5, "Insuficiente"}, {38, 76.5, "Muy deficiente"},
     };
-    for (const auto& c : cases) EXPECT_STREQ(game::EpisodeGrade::gradeFor(c.score), c.grade) << c.score;
+    for (const auto& c : cases)
+        EXPECT_STREQ(game::EpisodeGrade::gradeFor(c.score, c.bar), c.grade) << c.score << " against " << c.bar;
 }
