@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
+#include "game/ends/EndOfRun.h"
 #include "game/standing/PlayerVariables.h"
 #include "ScratchDataFolder.h"
 
@@ -150,7 +151,11 @@ std::string brokenRule(const engine::Scene& scene, bool started, const engine::L
                 up += std::string(up.empty() ? "" : ", ") + name;
             }
         }
-        if (count != 1) return std::to_string(count) + " phase panels up (" + up + ")";
+        // One phase at a time; an ending or failure screen covers them all.
+        const auto* end = scene.findComponent<game::EndOfRun>();
+        const bool over = end && end->over;
+        if (count != (over ? 0 : 1))
+            return std::to_string(count) + " phase panels up (" + up + ")" + (over ? " under an end screen" : "");
     }
     return {};
 }
