@@ -35,6 +35,8 @@ void SaveLoadButtons::Replace() {
 // is "Save file not found" there and no save here.
 void SaveLoadButtons::Load() {
     using engine::Message;
+    // Loading answers the question of replacing the save: the line below it says what happened.
+    if (replaceQuestion) replaceQuestion->No();
     // On success the scene loads again at the end of this frame, so the line is not seen long.
     switch (continueSavedDay(services(), services().activeSceneIndex())) {
     case LoadOutcome::Loaded:
