@@ -137,6 +137,8 @@ void JsonReader::beginObject() {
     if (firstInScope_.size() >= maxDepth) fail("arrays and objects nest too deeply");
     expect('{', "an object");
     firstInScope_.push_back(1);
+    objectKeysFrom_.push_back(keys_.size());
+    bigObjectKeys_.emplace_back();
 }
 
 bool JsonReader::nextKey(std::string& key) {
@@ -144,6 +146,11 @@ bool JsonReader::nextKey(std::string& key) {
     if (c == '}') {
         ++cur_;
         firstInScope_.pop_back();
+        const std::size_t from = objectKeysFrom_.back();
+        objectKeysFrom_.pop_back();
+        bigObjectKeys_.pop_back();
+        if (from < keys_.size()) keyText_.resize(keys_[from].at);
+        keys_.resize(from);
         return false;
     }
     if (!firstInScope_.back()) {
@@ -153,8 +160,41 @@ bool JsonReader::nextKey(std::string& key) {
     firstInScope_.back() = 0;
     if (peekSignificant() != '"') fail("expected a key in quotes");
     readString(key);
+    noteKey(key);
     expect(':', "':' after a key");
     return true;
+}
+
+void JsonReader::noteKey(std::string_view key) {
+    const auto refuse = [&] {
+        constexpr std::size_t kShown = 40;
+        fail("the key \"" + std::string(key.substr(0, kShown)) + (key.size() > kShown ? "…" : "") +
+             "\" is given twice in one object");
+    };
+    if (auto& big = bigObjectKeys_.back()) {
+        if (!big->emplace(key).second) refuse();
+        return;
+    }
+    const std::size_t from = objectKeysFrom_.back();
+    // FNV-1a: cheap, and only a first sieve before the texts are compared.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    for (std::size_t i = from; i < keys_.size(); ++i) {
+        const KeySeen& seen = keys_[i];
+        if (seen.hash == hash && std::string_view(keyText_).substr(seen.at, seen.size) == key) refuse();
+    }
+    if (keys_.size() - from < kKeysScanned) {
+        keys_.push_back({hash, keyText_.size(), key.size()});
+        keyText_.append(key);
+        return;
+    }
+    // Too many to scan: this object's keys move into a set of their own.
+    auto big = std::make_unique<std::unordered_set<std::string>>();
+    for (std::size_t i = from; i < keys_.size(); ++i) big->emplace(keyText_.substr(keys_[i].at, keys_[i].size));
+    big->emplace(key);
+    if (from < keys_.size()) keyText_.resize(keys_[from].at);
+    keys_.resize(from);
+    bigObjectKeys_.back() = std::move(big);
 }
 
 void JsonReader::readString(std::string& out) {

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace story {
@@ -30,7 +32,8 @@ public:
     bool nextElement();
     /// Reads the "{" of an object.
     void beginObject();
-    /// Reads the next key and its colon into key; false once the closing "}" is read.
+    /// Reads the next key and its colon into key; false once the closing "}" is read. A key
+    /// given twice in one object is refused: which of the two counts would be a guess.
     bool nextKey(std::string& key);
     /// Reads a string value, unescaped, as UTF-8.
     void readString(std::string& out);
@@ -84,6 +87,7 @@ private:
     std::size_t readUtf8Sequence(int lead, char* bytes);
     std::uint32_t readHex4();
     [[noreturn]] void fail(const std::string& message) const;
+    void noteKey(std::string_view key);
 
     const char* begin_ = nullptr;
     const char* cur_ = nullptr;
@@ -93,6 +97,20 @@ private:
     std::vector<char> chunk_;
     std::string number_;
     std::vector<std::uint8_t> firstInScope_; ///< per open array or object: 1 while no element was read
+    // The keys of the objects still open, to find one given twice: their text one after another,
+    // each with its hash (compared first) and place, and where each open object's keys begin.
+    struct KeySeen {
+        std::uint64_t hash;
+        std::size_t at;
+        std::size_t size;
+    };
+    std::string keyText_;
+    std::vector<KeySeen> keys_;
+    std::vector<std::size_t> objectKeysFrom_;
+    // An object with many keys (a story's knots, a long LIST) is checked through a set of its
+    // keys instead, so its cost stays linear; null for the small objects that most are.
+    std::vector<std::unique_ptr<std::unordered_set<std::string>>> bigObjectKeys_;
+    static constexpr std::size_t kKeysScanned = 32;
 };
 
 } // namespace story

@@ -42,7 +42,6 @@ struct ProgramLoader::State {
     std::unordered_map<std::int32_t, std::int32_t> nameOfString;   // string id -> name id
     std::unordered_map<std::uint64_t, std::int32_t> numberIds;      // bits of a double -> number id
     std::unordered_map<std::int32_t, std::int32_t> externalOfName; // string id -> external id
-    std::unordered_set<std::int32_t> listNames;                     // string ids of the LISTs
     std::deque<std::vector<Op>> scratch;      // ops of the containers being read, one list per depth (a deque keeps them in place)
     std::size_t depth = 0;
     Op* openBlock = nullptr;                  // the block small containers are placed in
@@ -137,7 +136,7 @@ std::unique_ptr<Program> ProgramLoader::load(JsonReader& reader) {
 void ProgramLoader::State::readStory() {
     if (json.peek() != Json::Object) fail("not a compiled ink story: the JSON is not an object");
     json.beginObject();
-    bool sawVersion = false, sawRoot = false, sawLists = false;
+    bool sawVersion = false, sawRoot = false;
     while (json.nextKey(key)) {
         if (key == "inkVersion") {
             if (json.peek() != Json::Number) fail("inkVersion is not a whole number");
@@ -148,14 +147,11 @@ void ProgramLoader::State::readStory() {
             sawVersion = true;
         } else if (key == "root") {
             if (!sawVersion) fail("no inkVersion before the root container: not a compiled ink story");
-            if (sawRoot) fail("the story has two root containers");
             if (json.peek() != Json::Array) fail("the root of the story is not a container");
             readContainer(-1, -1, -1);
             sawRoot = true;
         } else if (key == "listDefs") {
-            if (sawLists) fail("the story has two listDefs");
             readListDefinitions();
-            sawLists = true;
         } else {
             json.skipValue();
         }
@@ -434,7 +430,6 @@ void ProgramLoader::State::readListDefinitions() {
     while (json.nextKey(listName)) {
         if (json.peek() != Json::Object) fail("the LIST " + quoted(listName) + " is not an object of items");
         const std::int32_t name = intern(listName);
-        if (!listNames.insert(name).second) fail("two LISTs are named " + quoted(listName));
         const auto origin = static_cast<std::int32_t>(program.listOrigins_.size());
         const auto first = static_cast<std::int32_t>(program.listItems_.size());
         json.beginObject();
@@ -442,10 +437,8 @@ void ProgramLoader::State::readListDefinitions() {
             if (json.peek() != Json::Number) fail("the value of " + quoted(listName + "." + key) + " must be a whole number");
             const std::int64_t value = readWholeNumber(key);
             if (value < INT32_MIN || value > INT32_MAX) fail("the value of " + quoted(listName + "." + key) + " is out of range");
+            // Two items of one name, or two LISTs, are a key given twice, which the reader refuses.
             const std::int32_t item = intern(key);
-            for (std::int32_t i = first; i < static_cast<std::int32_t>(program.listItems_.size()); ++i)
-                if (program.listItems_[static_cast<std::size_t>(i)].name == item)
-                    fail("the LIST " + quoted(listName) + " has two items named " + quoted(key));
             if (program.listItems_.size() - static_cast<std::size_t>(first) >= kMaxListItems)
                 fail("the LIST " + quoted(listName) + " has more than " + std::to_string(kMaxListItems) + " items");
             program.listItems_.push_back({origin, item, static_cast<std::int32_t>(value)});
