@@ -38,7 +38,7 @@ TEST(SaveCrash, KillingASaveAnywhereLeavesTheOldOrTheNewRecord) {
     const auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(save::writeSaveFile(path, kFirst).ok());
     const auto oneSave = (std::chrono::steady_clock::now() - begin) / 10;
-    const auto window = std::chrono::duration_cast<std::chrono::microseconds>(3 * oneSave) + std::chrono::microseconds(50);
+    auto window = std::chrono::duration_cast<std::chrono::microseconds>(3 * oneSave) + std::chrono::microseconds(50);
 
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
@@ -73,6 +73,12 @@ TEST(SaveCrash, KillingASaveAnywhereLeavesTheOldOrTheNewRecord) {
         foundSecond += found == kSecond ? 1 : 0;
         // A temporary file left behind means this kill came between its creation and the rename.
         if (folder.entries().size() > static_cast<std::size_t>(1 + killedWhileWriting)) ++killedWhileWriting;
+        // On a loaded machine (or with the leftovers each save looks over) a child's save takes
+        // longer than the ones timed above: while no kill has come after a whole save, widen.
+        if (foundSecond == 0 && kill % 20 == 19) {
+            window *= 2;
+            delay = std::uniform_int_distribution<long>(0, window.count());
+        }
     }
     std::cout << "killed " << kKills << " saves (window " << window.count() << " us): second record found "
               << foundSecond << " times, killed while writing " << killedWhileWriting << " times\n";
