@@ -8,8 +8,11 @@ play: build
 	./build/app/novela
 
 # Every test on the optimised build, then again on the sanitizer build (docs/testing.md). The
-# browser build's tests (platform/web/tests) drive build-web/, so it is built first.
-test: build web
+# browser build's tests (platform/web/tests) drive build-web/, so it is built first. The two
+# builds share nothing but what setup installs, so they are made side by side: while one is in a
+# step that keeps one core busy (a library's configure checks, a link), the other uses the rest.
+test:
+	@$(MAKE) --no-print-directory -j2 build web
 	ctest --preset default
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug

@@ -1,12 +1,15 @@
 # The fuzz targets need clang and libFuzzer while the game builds with g++, so each is a small
 # project of its own, configured and built by two tests before its fuzz runs.
 #
-#   novela_fuzz_project(PREFIX SOURCE_DIR BUILD_DIR WHAT)
+#   novela_fuzz_project(PREFIX SOURCE_DIR BUILD_DIR WHAT [OPTIONS option...] [AFTER fixture...])
 #
 # adds the tests PREFIX.fuzz.configure and PREFIX.fuzz.build, the second setting up the fixture
-# PREFIX_fuzz_built that the fuzz runs require (novela_fuzz_run below). Without NOVELA_FUZZER, or without clang (then it
-# says that WHAT is left out), it adds nothing and sets PREFIX_FUZZ to OFF in the caller.
+# PREFIX_fuzz_built that the fuzz runs require (novela_fuzz_run below). OPTIONS go to the
+# configure; the build waits for the AFTER fixtures (another fuzz project's build it links from).
+# Without NOVELA_FUZZER, or without clang (then it says that WHAT is left out), it adds nothing
+# and sets PREFIX_FUZZ to OFF in the caller.
 function(novela_fuzz_project prefix source_dir build_dir what)
+  cmake_parse_arguments(PARSE_ARGV 4 project "" "" "OPTIONS;AFTER")
   set(${prefix}_FUZZ OFF PARENT_SCOPE)
   if(NOT NOVELA_FUZZER)
     return()
@@ -18,10 +21,10 @@ function(novela_fuzz_project prefix source_dir build_dir what)
   endif()
   add_test(NAME ${prefix}.fuzz.configure
     COMMAND ${CMAKE_COMMAND} -S ${source_dir} -B ${build_dir} -G ${CMAKE_GENERATOR}
-            -DCMAKE_CXX_COMPILER=${CLANGXX_EXECUTABLE})
+            -DCMAKE_CXX_COMPILER=${CLANGXX_EXECUTABLE} ${project_OPTIONS})
   add_test(NAME ${prefix}.fuzz.build COMMAND ${CMAKE_COMMAND} --build ${build_dir})
   set_tests_properties(${prefix}.fuzz.configure PROPERTIES FIXTURES_SETUP ${prefix}_fuzz_configured LABELS fuzz)
-  set_tests_properties(${prefix}.fuzz.build PROPERTIES FIXTURES_REQUIRED ${prefix}_fuzz_configured
+  set_tests_properties(${prefix}.fuzz.build PROPERTIES FIXTURES_REQUIRED "${prefix}_fuzz_configured;${project_AFTER}"
                        FIXTURES_SETUP ${prefix}_fuzz_built TIMEOUT 600 LABELS fuzz)
   set(${prefix}_FUZZ ON PARENT_SCOPE)
 endfunction()

@@ -52,6 +52,15 @@ endfunction()
 function(novela_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK;DEFINITIONS;DISCOVERY")
   novela_executable(${name} SOURCES ${arg_SOURCES} LINK ${arg_LINK} GTest::gtest_main DEFINITIONS ${arg_DEFINITIONS})
+  # Nearly every test source includes gtest, whose header alone takes two seconds to compile:
+  # precompiled once per program, as programs differ in their definitions.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  # With the header precompiled, GCC 12 at -O3 inlines std::string's copies differently in a few
+  # tests and warns of impossible sizes inside char_traits' memcpy, as it does elsewhere with
+  # -Wrestrict (GCC bug 105651); nothing in those warnings is ours.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-stringop-overflow -Wno-array-bounds)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${arg_DISCOVERY})
 endfunction()
 

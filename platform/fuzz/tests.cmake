@@ -2,8 +2,11 @@
 # seeded with the game's scenario files, its pictures and a few PNG headers.
 set(PLATFORM_FUZZ_BUILD ${CMAKE_BINARY_DIR}/platform-fuzz)
 set(PLATFORM_FUZZ_SOURCE ${CMAKE_SOURCE_DIR}/platform/fuzz)
+# The scenario fuzzer links the engine the engine's fuzz project built (engine/tests/CMakeLists.txt).
+get_property(engine_fuzz_library GLOBAL PROPERTY NOVELA_ENGINE_FUZZ_LIBRARY)
 novela_fuzz_project(platform ${PLATFORM_FUZZ_SOURCE} ${PLATFORM_FUZZ_BUILD}
-                    "the scenario, SVG-size and PNG-header fuzzers are")
+                    "the scenario, SVG-size and PNG-header fuzzers are"
+                    OPTIONS -DENGINE_FUZZ_LIBRARY=${engine_fuzz_library} AFTER engine_fuzz_built)
 if(NOT platform_FUZZ)
   return()
 endif()
