@@ -8,12 +8,22 @@
 # for a library whose classes register themselves from static initialisers, also adds
 # novela::NAME, which links every object file of it. The folder's tests/ (with NOVELA_TESTS) and
 # bench/ (with NOVELA_BENCHMARKS) come with the library, once for a folder that holds two.
+# With NOVELA_PRECOMPILED_STD (the sanitizer build), the standard headers most of our sources
+# include are precompiled for each target: unoptimised, reading them is much of a compile. Not at
+# -O3, where GCC 12 then inlines std::string differently and warns of impossible sizes in it.
+function(novela_precompile_std name)
+  if(NOVELA_PRECOMPILED_STD)
+    target_precompile_headers(${name} PRIVATE <algorithm> <cstdint> <functional> <memory> <optional>
+                              <string> <string_view> <vector>)
+  endif()
+endfunction()
 function(novela_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "WHOLE_ARCHIVE" "" "SOURCES;PUBLIC;PRIVATE")
   add_library(${name} STATIC ${arg_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   target_compile_options(${name} PRIVATE ${NOVELA_WARNINGS})
+  novela_precompile_std(${name})
   if(arg_WHOLE_ARCHIVE)
     add_library(novela::${name} INTERFACE IMPORTED GLOBAL)
     target_link_libraries(novela::${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
@@ -39,6 +49,7 @@ function(novela_executable name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${arg_LINK})
   target_compile_options(${name} PRIVATE ${NOVELA_WARNINGS})
+  novela_precompile_std(${name})
   if(arg_DEFINITIONS)
     target_compile_definitions(${name} PRIVATE ${arg_DEFINITIONS})
   endif()
